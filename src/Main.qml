@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Controls
+
+ApplicationWindow {
+    width: 1280
+    height: 800
+    visible: true
+    title: "Tafelo"
+    color: "#14181B"
+}
