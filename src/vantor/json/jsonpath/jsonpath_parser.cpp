@@ -2,44 +2,20 @@
 
 #include "vantor/json/jsonpath/iregexp.h"
 #include "vantor/json/jsonpath/jsonpath_functions.h"
-#include "vantor/json/jsonpath/jsonpath_utf8.h"
-
-#include <charconv>
+#include "vantor/json/jsonpath/jsonpath_lexer.h"
 
 namespace {
 
-// Indices and slice bounds stay within the integers that every JSON peer reads exactly.
-constexpr std::int64_t maxExactInteger = (std::int64_t(1) << 53) - 1;
 constexpr int maxNesting = 128;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-
-class Parser {
+class Parser : JsonPathLexer {
 public:
-    explicit Parser(std::string_view text)
-        : m_text(text) {}
+    using JsonPathLexer::JsonPathLexer;
 
     JsonPathParseResult parse(JsonPathSyntax syntax) {
         JsonPathParseResult result;
-        std::size_t end = m_text.size();
-        if (syntax == JsonPathSyntax::Lenient) {
-            while (m_pos < end && isBlank(m_text[m_pos]))
-                ++m_pos;
-            while (end > m_pos && isBlank(m_text[end - 1]))
-                --end;
-            m_text = m_text.substr(0, end);
-        }
+        if (syntax == JsonPathSyntax::Lenient)
+            trimBlankEnds();
         JsonPathQueryAst query;
         if (peek() != '$')
             fail("a query starts with $");
@@ -53,30 +29,10 @@ public:
     }
 
 private:
-    bool atEnd() const { return m_pos >= m_text.size(); }
-    char peek(std::size_t ahead = 0) const {
-        return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0';
-    }
-    bool startsWith(std::string_view token) const { return m_text.substr(m_pos).starts_with(token); }
-    void skipBlank() {
-        while (!atEnd() && isBlank(m_text[m_pos]))
-            ++m_pos;
-    }
-    bool fail(const char *message) {
-        if (!m_error)
-            m_error = JsonPathError{message, m_pos};
-        return false;
-    }
-    bool expect(char c, const char *message) {
-        if (peek() != c)
-            return fail(message);
-        ++m_pos;
-        return true;
-    }
-
     // "$" or "@" followed by segments.
     bool parseQuery(JsonPathQueryAst &query) {
-        query.relative = m_text[m_pos++] == '@';
+        query.relative = peek() == '@';
+        ++m_pos;
         for (;;) {
             const std::size_t save = m_pos;
             skipBlank();
@@ -108,26 +64,6 @@ private:
         }
         selector.kind = JsonPathSelector::Kind::Name;
         return parseMemberName(selector.name);
-    }
-
-    bool parseMemberName(std::string &name) {
-        const std::size_t start = m_pos;
-        while (!atEnd()) {
-            const char c = peek();
-            if (isAlpha(c) || c == '_' || (isDigit(c) && m_pos > start)) {
-                ++m_pos;
-                continue;
-            }
-            if (static_cast<unsigned char>(c) < 0x80)
-                break;
-            char32_t codePoint = 0;
-            if (!decodeUtf8(m_text, m_pos, codePoint))
-                return fail("invalid UTF-8");
-        }
-        if (m_pos == start)
-            return fail("expected a member name");
-        name.assign(m_text.substr(start, m_pos - start));
-        return true;
     }
 
     bool parseBracketed(std::vector<JsonPathSelector> &selectors) {
@@ -170,8 +106,6 @@ private:
         return parseIndexOrSlice(selector);
     }
 
-    bool startsInteger() const { return isDigit(peek()) || peek() == '-'; }
-
     bool parseIndexOrSlice(JsonPathSelector &selector) {
         std::optional<std::int64_t> start;
         if (startsInteger()) {
@@ -207,132 +141,6 @@ private:
         skipBlank();
         if (startsInteger())
             return parseInteger(selector.slice.step);
-        return true;
-    }
-
-    // "0", or digits without a leading zero, optionally negative.
-    bool parseInteger(std::int64_t &value) {
-        const std::size_t start = m_pos;
-        const bool negative = peek() == '-';
-        if (negative)
-            ++m_pos;
-        if (!isDigit(peek()))
-            return fail("expected a digit");
-        if (peek() == '0' && (negative || isDigit(peek(1))))
-            return fail("no leading zeros or -0 in an integer");
-        std::int64_t magnitude = 0;
-        while (isDigit(peek())) {
-            magnitude = magnitude * 10 + (m_text[m_pos++] - '0');
-            if (magnitude > maxExactInteger) {
-                m_pos = start;
-                return fail("integer out of range");
-            }
-        }
-        value = negative ? -magnitude : magnitude;
-        return true;
-    }
-
-    bool parseStringLiteral(std::string &out) {
-        const char quote = m_text[m_pos++];
-        for (;;) {
-            if (atEnd())
-                return fail("unterminated string");
-            const char c = peek();
-            if (c == quote) {
-                ++m_pos;
-                return true;
-            }
-            if (c == '\\') {
-                if (!parseEscape(quote, out))
-                    return false;
-                continue;
-            }
-            if (static_cast<unsigned char>(c) < 0x20)
-                return fail("control character in a string");
-            const std::size_t start = m_pos;
-            char32_t codePoint = 0;
-            if (!decodeUtf8(m_text, m_pos, codePoint))
-                return fail("invalid UTF-8");
-            out.append(m_text.substr(start, m_pos - start));
-        }
-    }
-
-    bool parseEscape(char quote, std::string &out) {
-        ++m_pos;
-        const char c = peek();
-        switch (c) {
-        case 'b':
-            out += '\b';
-            break;
-        case 'f':
-            out += '\f';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case '/':
-            out += '/';
-            break;
-        case '\\':
-            out += '\\';
-            break;
-        case 'u':
-            return parseUnicodeEscape(out);
-        default:
-            if (c != quote)
-                return fail("invalid escape");
-            out += c;
-        }
-        ++m_pos;
-        return true;
-    }
-
-    // After "\": "uXXXX", a surrogate pair as two such escapes.
-    bool parseUnicodeEscape(std::string &out) {
-        char32_t unit = 0;
-        if (!parseHex4(unit))
-            return false;
-        if (unit >= 0xDC00 && unit <= 0xDFFF)
-            return fail("low surrogate without a high one");
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-            if (!startsWith("\\u"))
-                return fail("high surrogate without a low one");
-            ++m_pos;
-            char32_t low = 0;
-            if (!parseHex4(low))
-                return false;
-            if (low < 0xDC00 || low > 0xDFFF)
-                return fail("high surrogate without a low one");
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-        }
-        appendUtf8(out, unit);
-        return true;
-    }
-
-    // At "u": reads "uXXXX".
-    bool parseHex4(char32_t &unit) {
-        ++m_pos;
-        unit = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = peek();
-            int digit = 0;
-            if (isDigit(c))
-                digit = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else
-                return fail("expected four hex digits");
-            unit = unit * 16 + char32_t(digit);
-            ++m_pos;
-        }
         return true;
     }
 
@@ -462,64 +270,20 @@ private:
             expr.literal = std::move(text);
             return true;
         }
-        if (c == '-' || isDigit(c))
-            return parseNumber(expr);
+        if (c == '-' || isDigit(c)) {
+            expr.kind = JsonPathExpr::Kind::Literal;
+            return parseNumber(expr.literal);
+        }
         if (isLower(c))
             return parseNameOrKeyword(expr);
         return fail("expected a query, a literal or a function");
-    }
-
-    // number = (int / "-0") [ "." 1*DIGIT ] [ "e" [ "-" / "+" ] 1*DIGIT ]
-    bool parseNumber(JsonPathExpr &expr) {
-        const std::size_t start = m_pos;
-        if (peek() == '-')
-            ++m_pos;
-        if (!isDigit(peek()))
-            return fail("expected a digit");
-        if (peek() == '0' && isDigit(peek(1)))
-            return fail("no leading zeros in a number");
-        while (isDigit(peek()))
-            ++m_pos;
-        bool whole = true;
-        if (peek() == '.') {
-            ++m_pos;
-            if (!isDigit(peek()))
-                return fail("expected a digit after the point");
-            while (isDigit(peek()))
-                ++m_pos;
-            whole = false;
-        }
-        if (peek() == 'e' || peek() == 'E') {
-            ++m_pos;
-            if (peek() == '-' || peek() == '+')
-                ++m_pos;
-            if (!isDigit(peek()))
-                return fail("expected a digit in the exponent");
-            while (isDigit(peek()))
-                ++m_pos;
-            whole = false;
-        }
-        const char *first = m_text.data() + start;
-        const char *last = m_text.data() + m_pos;
-        expr.kind = JsonPathExpr::Kind::Literal;
-        std::int64_t integer = 0;
-        if (whole && std::from_chars(first, last, integer).ec == std::errc()) {
-            expr.literal = integer;
-            return true;
-        }
-        double value = 0;
-        const auto [end, error] = std::from_chars(first, last, value);
-        if (error == std::errc::invalid_argument || end != last)
-            return fail("invalid number");
-        expr.literal = value;
-        return true;
     }
 
     bool parseNameOrKeyword(JsonPathExpr &expr) {
         const std::size_t start = m_pos;
         while (isLower(peek()) || isDigit(peek()) || peek() == '_')
             ++m_pos;
-        const std::string_view name = m_text.substr(start, m_pos - start);
+        const std::string_view name = textFrom(start);
         if (peek() == '(')
             return parseFunction(expr, name, start);
         expr.kind = JsonPathExpr::Kind::Literal;
@@ -599,11 +363,6 @@ private:
         return jsonPathFunctionSignature(expr.function).result;
     }
 
-    bool failAt(std::size_t position, const char *message) {
-        m_pos = position;
-        return fail(message);
-    }
-
     // Where a value is wanted: a literal, a query of at most one node, or a call giving a value.
     bool isValueExpression(const JsonPathExpr &expr) const {
         switch (expr.kind) {
@@ -664,10 +423,7 @@ private:
                                                                                  : IRegexpMode::Anywhere);
     }
 
-    std::string_view m_text;
-    std::size_t m_pos = 0;
     int m_depth = 0;
-    std::optional<JsonPathError> m_error;
 };
 
 } // namespace
