@@ -92,11 +92,7 @@ private:
             return escape(/*allowCategory=*/true);
         if (c == ')' || c == '*' || c == '+' || c == '?' || c == ']' || c == '{' || c == '|' || c == '}')
             return false;
-        char32_t codePoint = 0;
-        if (!decodeUtf8(m_pattern, m_pos, codePoint))
-            return false;
-        appendLiteral(m_out, codePoint);
-        return true;
+        return plainChar();
     }
 
     bool quantifier() {
@@ -224,6 +220,11 @@ private:
             return escape(/*allowCategory=*/false);
         if (atEnd() || c == '-' || c == '[' || c == ']')
             return false;
+        return plainChar();
+    }
+
+    // A character that stands for itself.
+    bool plainChar() {
         char32_t codePoint = 0;
         if (!decodeUtf8(m_pattern, m_pos, codePoint))
             return false;
