@@ -2,24 +2,30 @@
 
 namespace {
 
-bool isInteger(const Json &value) {
-    return value.is_number_integer();
+template <typename T> int threeWay(T a, T b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// A whole number that may be stored signed or unsigned, compared exactly.
+int compareIntegers(const Json &left, const Json &right) {
+    const bool leftUnsigned = left.is_number_unsigned();
+    const bool rightUnsigned = right.is_number_unsigned();
+    if (!leftUnsigned && !rightUnsigned)
+        return threeWay(left.get<std::int64_t>(), right.get<std::int64_t>());
+    if (leftUnsigned && rightUnsigned)
+        return threeWay(left.get<std::uint64_t>(), right.get<std::uint64_t>());
+    if (!leftUnsigned && left.get<std::int64_t>() < 0)
+        return -1;
+    if (!rightUnsigned && right.get<std::int64_t>() < 0)
+        return 1;
+    return threeWay(left.get<std::uint64_t>(), right.get<std::uint64_t>());
 }
 
 // Whole numbers compare exactly; any decimal makes it a comparison of doubles.
 int compareNumbers(const Json &left, const Json &right) {
-    if (isInteger(left) && isInteger(right)) {
-        const auto wide = [](const Json &v) -> __int128 {
-            return v.is_number_unsigned() ? __int128(v.get<std::uint64_t>())
-                                          : __int128(v.get<std::int64_t>());
-        };
-        const __int128 a = wide(left);
-        const __int128 b = wide(right);
-        return a < b ? -1 : (a > b ? 1 : 0);
-    }
-    const double a = left.get<double>();
-    const double b = right.get<double>();
-    return a < b ? -1 : (a > b ? 1 : 0);
+    if (left.is_number_integer() && right.is_number_integer())
+        return compareIntegers(left, right);
+    return threeWay(left.get<double>(), right.get<double>());
 }
 
 bool less(const Json &left, const Json &right) {

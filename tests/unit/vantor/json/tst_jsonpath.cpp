@@ -62,6 +62,26 @@ private slots:
         QCOMPARE(select("$[-9007199254740992]"), 99u);
     }
 
+    void numbersCompareExactly_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("count");
+        QTest::newRow("beyond double precision") << "[9007199254740992,9007199254740993]"_ba
+                                                 << "$[?@ == 9007199254740993]"_ba << 1;
+        QTest::newRow("unsigned against negative") << "[18446744073709551615,-2]"_ba
+                                                   << "$[?@ > -1]"_ba << 1;
+        QTest::newRow("whole equals decimal") << "[1.0,1,2]"_ba
+                                              << "$[?@ == 1]"_ba << 2;
+    }
+    void numbersCompareExactly() {
+        QFETCH(QByteArray, document);
+        QFETCH(QByteArray, path);
+        QFETCH(int, count);
+        const JsonPathCompileResult compiled = JsonPath::compile(path.toStdString());
+        QVERIFY(compiled.path);
+        QCOMPARE(int(compiled.path->select(*parseJson(document)).size()), count);
+    }
+
     void iRegexp_data() {
         QTest::addColumn<QByteArray>("pattern");
         QTest::addColumn<QString>("text");
