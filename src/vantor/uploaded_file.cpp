@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,29 +24,22 @@ const Json *entry(const Json &object, const char *key) {
     return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
-bool readText(const Json &object, const char *key, std::optional<QString> &out, QString *error) {
+// An optional text or number: absent or null leaves it none; a value of another kind fails.
+template <typename T>
+bool readOptional(const Json &object, const char *key, std::optional<T> &out, QString *error) {
+    constexpr bool isText = std::is_same_v<T, QString>;
     const Json *value = entry(object, key);
     if (!value)
         return true;
-    if (!value->is_string()) {
+    if (isText ? !value->is_string() : !value->is_number()) {
         if (error)
-            *error = u"\"%1\" is not a text"_s.arg(QLatin1StringView(key));
+            *error = u"\"%1\" is not a %2"_s.arg(QLatin1StringView(key), isText ? u"text"_s : u"number"_s);
         return false;
     }
-    out = QString::fromStdString(value->get<std::string>());
-    return true;
-}
-
-bool readNumber(const Json &object, const char *key, std::optional<double> &out, QString *error) {
-    const Json *value = entry(object, key);
-    if (!value)
-        return true;
-    if (!value->is_number()) {
-        if (error)
-            *error = u"\"%1\" is not a number"_s.arg(QLatin1StringView(key));
-        return false;
-    }
-    out = value->get<double>();
+    if constexpr (isText)
+        out = QString::fromStdString(value->get<std::string>());
+    else
+        out = value->get<double>();
     return true;
 }
 
@@ -96,11 +91,11 @@ std::optional<VTUploadedFile> VTUploadedFile::deserialize(const QString &text, Q
     VTUploadedFile file;
     std::optional<QString> originalFilename;
     QByteArray bytes;
-    if (!readText(*decoded, "name", file.name, error) || !readBytes(*decoded, bytes, error) ||
-        !readNumber(*decoded, "height", file.height, error) ||
-        !readNumber(*decoded, "width", file.width, error) ||
-        !readText(*decoded, "blurHash", file.blurHash, error) ||
-        !readText(*decoded, "originalFilename", originalFilename, error))
+    if (!readOptional(*decoded, "name", file.name, error) || !readBytes(*decoded, bytes, error) ||
+        !readOptional(*decoded, "height", file.height, error) ||
+        !readOptional(*decoded, "width", file.width, error) ||
+        !readOptional(*decoded, "blurHash", file.blurHash, error) ||
+        !readOptional(*decoded, "originalFilename", originalFilename, error))
         return std::nullopt;
     if (!file.name)
         file.name = QString();

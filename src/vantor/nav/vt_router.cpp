@@ -98,15 +98,19 @@ QCoro::Task<QVariant> VTRouter::showOverlay(EntryKind kind, const QUrl &source, 
     entry.source = source;
     entry.properties = properties;
     entry.barrierDismissible = barrierDismissible;
-    const int id = entry.id;
+    entry.result = new OverlayResult;
+    QPointer<OverlayResult> result = entry.result;
     append(std::move(entry));
-    QPointer<VTRouter> self(this);
-    while (self) {
-        const auto [closedId, result] = co_await qCoro(this, &VTRouter::entryClosed);
-        if (closedId == id)
-            co_return result;
+    co_return co_await qCoro(result.data(), &OverlayResult::finished);
+}
+
+void VTRouter::finish(Entry &entry, const QVariant &result) {
+    if (entry.arguments)
+        entry.arguments->deleteLater();
+    if (entry.result) {
+        emit entry.result->finished(result);
+        entry.result->deleteLater();
     }
-    co_return QVariant();
 }
 
 void VTRouter::closeEntry(int entryId, const QVariant &result) {
@@ -114,14 +118,12 @@ void VTRouter::closeEntry(int entryId, const QVariant &result) {
         if (m_entries[row].id != entryId)
             continue;
         beginRemoveRows({}, row, row);
-        const Entry entry = m_entries.takeAt(row);
+        Entry entry = m_entries.takeAt(row);
         endRemoveRows();
-        if (entry.arguments)
-            entry.arguments->deleteLater();
         if (row > 0)
-            emit dataChanged(index(row - 1), index(row - 1), {CoveredRole});
+            emit dataChanged(index(0), index(row - 1), {CoveredRole});
         emit stackChanged();
-        emit entryClosed(entryId, result);
+        finish(entry, result);
         return;
     }
 }
@@ -141,16 +143,11 @@ void VTRouter::removeFrom(int row) {
         return;
     const int last = int(m_entries.size()) - 1;
     beginRemoveRows({}, row, last);
-    QList<int> closedIds;
-    while (m_entries.size() > row) {
-        Entry entry = m_entries.takeLast();
-        if (entry.arguments)
-            entry.arguments->deleteLater();
-        closedIds.append(entry.id);
-    }
+    QList<Entry> closed = m_entries.mid(row);
+    m_entries.remove(row, m_entries.size() - row);
     endRemoveRows();
-    for (int id : closedIds)
-        emit entryClosed(id, {});
+    for (Entry &entry : closed)
+        finish(entry, {});
 }
 
 // The sign-in state changed: every page resolves its location again ("/" follows the sign-in).

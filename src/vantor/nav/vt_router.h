@@ -14,6 +14,14 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcRouter)
 
+// Carries the result of one dialog or sheet to the code that awaits it.
+class OverlayResult : public QObject {
+    Q_OBJECT
+
+signals:
+    void finished(const QVariant &result);
+};
+
 // The application's navigation: one stack whose entries are pages, dialogs and bottom sheets. A
 // dialog covers the page below it and is covered by a later push; go() replaces everything.
 class VTRouter : public QAbstractListModel {
@@ -77,7 +85,6 @@ public:
 
 signals:
     void stackChanged();
-    void entryClosed(int entryId, const QVariant &result);
 
 private:
     struct Entry {
@@ -90,11 +97,13 @@ private:
         QUrl source;
         QVariantMap properties;
         bool barrierDismissible = true;
+        QPointer<OverlayResult> result;
     };
 
     Entry makePageEntry(const QString &location, const ParamMap &extraMap);
     void append(Entry entry);
     void removeFrom(int row);
+    static void finish(Entry &entry, const QVariant &result);
     void refresh();
     QCoro::Task<QVariant> showOverlay(EntryKind kind, const QUrl &source, const QVariantMap &properties,
                                       bool barrierDismissible);

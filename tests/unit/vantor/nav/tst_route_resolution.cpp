@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("exams inside the shell, JSON with reserved characters")
             << u"/exams2?course=%7B%22courseName%22%3A%22A%26B%3DC%23%2B%C3%BC%22%2C%22w%22%3A4.0%7D&periodId=81"_s
             << false << true << u"Exams2Widget"_s
-            << QByteArray(R"({"course":{"courseName":"A&B=C#+ü","w":4.0},"periodId":81,"isSemester":null})") << true
+            << QByteArray("{\"course\":{\"courseName\":\"A&B=C#+ü\",\"w\":4.0},\"periodId\":81,\"isSemester\":null}") << true
             << QString() << true;
         QTest::newRow("school text") << u"/mensaMenu2OnlyMensa?school=Kanti%20Baden"_s << false << false
                                      << u"MensaMenu2OnlyMensaWidget"_s << QByteArray(R"({"school":"Kanti Baden"})")
@@ -87,13 +87,13 @@ private slots:
     }
 
     void locationRoundTripsParameters() {
-        const QString json = uR"({"title":"Prüfung & Test = 1 # + 2","value":4.0})"_s;
+        const QString json = u"{\"title\":\"Prüfung & Test = 1 # + 2\",\"value\":4.0}"_s;
         const auto location = locationFor(u"EditExam"_s, {{u"grade"_s, json}, {u"isSemester"_s, u"true"_s}});
         QVERIFY(location);
         const ResolvedRoute resolved = resolveLocation(*location, {}, true);
         QCOMPARE(resolved.page.pageName, u"EditExamWidget"_s);
         QCOMPARE(QString::fromStdString(writeJson(resolved.page.arguments["grade"])), json);
-        QCOMPARE(resolved.page.arguments["isSemester"], Json(true));
+        QVERIFY(resolved.page.arguments["isSemester"] == Json(true));
         QVERIFY(!locationFor(u"NoSuchRoute"_s, {}));
     }
 

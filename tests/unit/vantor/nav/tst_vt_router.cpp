@@ -68,7 +68,7 @@ private slots:
 
         router.closeEntry(dialogId, u"Done"_s);
         QCOMPARE(router.rowCount(), 1);
-        QCOMPARE(result, QVariant(u"Done"_s));
+        QTRY_COMPARE(result, QVariant(u"Done"_s));
     }
 
     void goRemovesOpenDialogs() {
@@ -80,7 +80,7 @@ private slots:
         router.goNamed(u"Login"_s);
         QCOMPARE(router.rowCount(), 1);
         QCOMPARE(pageAt(router, 0), u"LoginWidget"_s);
-        QVERIFY(result);
+        QTRY_VERIFY(result);
         QVERIFY(!result->isValid());
     }
 

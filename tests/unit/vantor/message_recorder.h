@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+// Collects the debug lines printed while it lives, so a test can tell "one exact line" from
+// "no line at all".
+class MessageRecorder {
+public:
+    MessageRecorder() { m_previous = qInstallMessageHandler(&MessageRecorder::record); }
+    ~MessageRecorder() {
+        qInstallMessageHandler(m_previous);
+        lines().clear();
+    }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    static QStringList &lines() {
+        static QStringList recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message) {
+        lines().append(message);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
