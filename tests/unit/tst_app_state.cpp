@@ -5,6 +5,7 @@
 #include "memory_credential_store.h"
 
 #include <QFile>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +218,15 @@ private slots:
         });
         QCOMPARE(changed.count(), 1);
         QVERIFY(!s.isReviewed());
+    }
+
+    void viewPropertiesFollowTheChangedSignal() {
+        const QMetaObject &meta = VTAppState::staticMetaObject;
+        QVERIFY(meta.propertyCount() > meta.propertyOffset());
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            QVERIFY2(meta.property(i).hasNotifySignal(), meta.property(i).name());
+            QCOMPARE(meta.property(i).notifySignal().name(), QByteArray("changed"));
+        }
     }
 
     void updateNotificationManagementAtIndex_data() {
