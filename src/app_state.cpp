@@ -50,14 +50,14 @@ void applySecretText(Json &field, const QString &text) {
 
 } // namespace
 
+#define VT_INITIALISE_PREFERENCE(Type, name, setter, codec, init) , m_##name(init)
+#define VT_INITIALISE_SECRET(Type, name, setter, init) , m_##name(init)
+
 VTAppState::VTAppState(PreferencesStore &prefs, CredentialStore &credentials, QObject *parent)
     : ChangeNotifier(parent)
     , m_prefs(prefs)
-    , m_credentials(credentials)
-#define VT_INITIALISE_PREFERENCE(Type, name, setter, codec, init) , m_##name(init)
-#define VT_INITIALISE_SECRET(Type, name, setter, init) , m_##name(init)
-          VT_PREFERENCE_FIELDS(VT_INITIALISE_PREFERENCE) VT_SECRET_FIELDS(VT_INITIALISE_SECRET) {
-}
+    , m_credentials(credentials) VT_PREFERENCE_FIELDS(VT_INITIALISE_PREFERENCE)
+          VT_SECRET_FIELDS(VT_INITIALISE_SECRET) {}
 
 #define VT_DEFINE_PREFERENCE_SETTER(Type, name, setter, codec, init)                                         \
     void VTAppState::setter(Type value) {                                                                    \

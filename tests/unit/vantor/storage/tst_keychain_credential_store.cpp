@@ -1,5 +1,9 @@
 #include "vantor/storage/keychain_credential_store.h"
 
+#include "app_state.h"
+
+#include <QTemporaryDir>
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +39,30 @@ private slots:
             QCOMPARE(QCoro::waitFor(restarted.read(key)).status, CredentialRead::Status::NotFound);
         }
         QVERIFY(QCoro::waitFor(restarted.remove(u"vt_access"_s)));
+    }
+
+    void signInIsRememberedAcrossRestarts() {
+        QTemporaryDir folder;
+        PreferencesStore prefs(folder.path());
+        prefs.load();
+        {
+            KeychainCredentialStore credentials(service);
+            VTAppState state(prefs, credentials);
+            QCoro::waitFor(state.initializePersistedState());
+            state.setAccess(secrets[0].second);
+            state.setRefresh(secrets[1].second);
+            state.setParentAccountData(Json::parse(secrets[2].second.toStdString()));
+        }
+        // Keychain jobs run one after another, so the reads below come after the writes.
+        KeychainCredentialStore credentials(service);
+        VTAppState restarted(prefs, credentials);
+        QCoro::waitFor(restarted.initializePersistedState(std::chrono::seconds(20)));
+        QCOMPARE(restarted.access(), secrets[0].second);
+        QCOMPARE(restarted.refresh(), secrets[1].second);
+        QCOMPARE(writeJsonText(restarted.ParentAccountData()), secrets[2].second);
+
+        for (const auto &[key, value] : secrets)
+            QVERIFY(QCoro::waitFor(credentials.remove(key)));
     }
 };
 
