@@ -15,13 +15,13 @@ private slots:
         QVERIFY(calls.isEmpty()); // not inside periodic() itself
 
         QCoreApplication::processEvents();
-        QCOMPARE(calls.size(), 1); // as soon as the current work is done, long before 20 ms
+        QCOMPARE(calls.size(), 1); // as soon as the current work is done, long before 100 ms
         QCOMPARE(calls.first(), timer);
 
         QTRY_COMPARE(calls.size(), 3);
         timer->cancel();
         QVERIFY(!timer->isActive());
-        QTest::qWait(60);
+        QTest::qWait(250);
         QCOMPARE(calls.size(), 3);
     }
 };
