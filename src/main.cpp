@@ -1,5 +1,9 @@
+#include "app_state.h"
 #include "auth/auth_user_stream.h"
+#include "custom_code/actions/app_lifecycle_observer.h"
 #include "shell/app_services.h"
+#include "vantor/storage/keychain_credential_store.h"
+#include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
 
 #include <QGuiApplication>
@@ -23,6 +27,14 @@ int main(int argc, char *argv[]) {
     // No cloud client is built in yet: the stream reports that nobody is signed in.
     AuthUserStream authUserStream;
     qDebug("Windows erkannt: Firebase Plugins im Silent-Mode.");
+
+    PreferencesStore preferences(PreferencesStore::defaultFolder());
+    preferences.load();
+    KeychainCredentialStore credentials(QGuiApplication::applicationName());
+    VTAppState appState(preferences, credentials);
+    QCoro::waitFor(appState.initializePersistedState());
+    onAppBackground(app, appState);
+    qmlRegisterSingletonInstance("Tafelo", 1, 0, "VTAppState", &appState);
 
     AppStateNotifier notifier;
     VTRouter router(&notifier);

@@ -164,6 +164,8 @@ void VTRouter::refresh() {
         emit dataChanged(index(row), index(row));
     }
     emit stackChanged();
+    if (!m_entries.isEmpty() && !m_notifier->isStarting())
+        qCDebug(lcRouter) << "showing" << m_entries.constLast().resolved.page.pageName << "at" << location();
 }
 
 bool VTRouter::isCovered(int row) const {

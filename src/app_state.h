@@ -1,0 +1,114 @@
+#pragma once
+
+#include "vantor/change_notifier.h"
+#include "vantor/json/json_value.h"
+#include "vantor/storage/credential_store.h"
+#include "vantor/storage/preference_codecs.h"
+#include "vantor/storage/preferences_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QSet>
+
+#include <chrono>
+#include <functional>
+
+// The fields kept in the preferences under "vt_" and the field's name, in load order:
+// X(type, name, setter, codec, default).
+#define VT_PREFERENCE_FIELDS(X)                                                                              \
+    X(Json, TimetableResponse, setTimetableResponse, JsonTextCodec, Json())                                  \
+    X(Json, Grades, setGrades, JsonTextCodec, demoGrades())                                                  \
+    X(Json, GradeInfo, setGradeInfo, JsonTextCodec, demoGradeInfo())                                         \
+    X(Json, Absences, setAbsences, JsonTextListCodec, Json::array())                                         \
+    X(Json, Delays, setDelays, JsonTextListCodec, Json::array())                                             \
+    X(Json, AbsenceInfo, setAbsenceInfo, JsonTextCodec, Json())                                              \
+    X(Json, News, setNews, JsonTextListCodec, Json::array())                                                 \
+    X(Json, PersonalInfo, setPersonalInfo, JsonTextCodec, defaultPersonalInfo())                             \
+    X(bool, TimetableNotification, setTimetableNotification, FlagCodec, false)                               \
+    X(bool, GradeNotification, setGradeNotification, FlagCodec, false)                                       \
+    X(int, timetableInitialTabIndex, setTimetableInitialTabIndex, WholeNumberCodec, 0)                       \
+    X(bool, isNotFirstStart, setIsNotFirstStart, FlagCodec, false)                                           \
+    X(Json, semester, setSemester, JsonTextCodec, Json())                                                    \
+    X(bool, isNoGradeInvisible, setIsNoGradeInvisible, FlagCodec, false)                                     \
+    X(Json, newsChoice, setNewsChoice, JsonTextListCodec, Json::array())                                     \
+    X(bool, isReviewed, setIsReviewed, FlagCodec, false)                                                     \
+    X(QStringList, timetableDates, setTimetableDates, TextListCodec, defaultTimetableDates())                \
+    X(bool, isForegroundAgain, setIsForegroundAgain, FlagCodec, false)                                       \
+    X(QString, fcmToken, setFcmToken, TextCodec, QString())                                                  \
+    X(Json, TimetableLandscape, setTimetableLandscape, JsonTextListCodec, Json::array())                     \
+    X(QList<bool>, NotificationManagement, setNotificationManagement, FlagTextsCodec,                        \
+      defaultNotificationManagement())                                                                       \
+    X(bool, isParentalMode, setIsParentalMode, FlagCodec, false)                                             \
+    X(QString, previousUser, setPreviousUser, TextCodec, QString())                                          \
+    X(QString, previousParentUser, setPreviousParentUser, TextCodec, QString())                              \
+    X(QString, previousSchool, setPreviousSchool, TextCodec, QString())
+
+// The fields kept in the credential store under the same keys, never in the preferences file:
+// X(type, name, setter, default).
+#define VT_SECRET_FIELDS(X)                                                                                  \
+    X(QString, refresh, setRefresh, u"refresh"_s)                                                            \
+    X(QString, access, setAccess, u"access"_s)                                                               \
+    X(Json, ParentAccountData, setParentAccountData, Json())
+
+// The one store of the application's state. Setters store the value and persist it at once but
+// tell nobody; `update` runs a change and then tells every listener once.
+class VTAppState : public ChangeNotifier {
+    Q_OBJECT
+    Q_PROPERTY(bool isParentalMode READ isParentalMode NOTIFY changed)
+    Q_PROPERTY(bool isNotFirstStart READ isNotFirstStart NOTIFY changed)
+    Q_PROPERTY(bool isRefreshingGrade READ isRefreshingGrade NOTIFY changed)
+    Q_PROPERTY(bool isNoGradeInvisible READ isNoGradeInvisible NOTIFY changed)
+    Q_PROPERTY(int timetableInitialTabIndex READ timetableInitialTabIndex NOTIFY changed)
+    Q_PROPERTY(QStringList timetableDates READ timetableDates NOTIFY changed)
+
+public:
+    VTAppState(PreferencesStore &prefs, CredentialStore &credentials, QObject *parent = nullptr);
+
+    // Loads every field; secrets are awaited for at most secretWait (a locked wallet can hang a
+    // read), and a secret that arrives later is applied then, unless it was set meanwhile.
+    QCoro::Task<> initializePersistedState(std::chrono::milliseconds secretWait = std::chrono::seconds(3));
+
+#define VT_DECLARE_ACCESSORS(Type, name, setter, ...)                                                        \
+    const Type &name() const {                                                                               \
+        return m_##name;                                                                                     \
+    }                                                                                                        \
+    void setter(Type value);
+    VT_PREFERENCE_FIELDS(VT_DECLARE_ACCESSORS)
+    VT_SECRET_FIELDS(VT_DECLARE_ACCESSORS)
+#undef VT_DECLARE_ACCESSORS
+
+    bool isRefreshingGrade() const {
+        return m_isRefreshingGrade;
+    }
+    void setIsRefreshingGrade(bool value) {
+        m_isRefreshingGrade = value;
+    }
+
+    // Replaces the flag at index by update(flag) and persists the whole list; false when the
+    // index is outside the list, which then stays unchanged and unwritten.
+    bool updateNotificationManagementAtIndex(qsizetype index, const std::function<bool(bool)> &update);
+
+    void update(const std::function<void()> &change);
+
+signals:
+    // Every secret read of the start-up has answered.
+    void secretsLoaded();
+
+private:
+    template <typename T> void readSecret(const QString &key, T &field);
+    void storeSecret(const QString &key, const QString &text);
+    void credentialStoreUnavailable();
+
+    PreferencesStore &m_prefs;
+    CredentialStore &m_credentials;
+
+#define VT_DECLARE_FIELD(Type, name, ...) Type m_##name;
+    VT_PREFERENCE_FIELDS(VT_DECLARE_FIELD)
+    VT_SECRET_FIELDS(VT_DECLARE_FIELD)
+#undef VT_DECLARE_FIELD
+    bool m_isRefreshingGrade = false;
+
+    int m_pendingSecretReads = 0;
+    bool m_startupWaitOver = false;
+    bool m_credentialsUnavailable = false;
+    QSet<QString> m_secretsSetSinceLoad;
+};

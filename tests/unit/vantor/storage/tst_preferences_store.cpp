@@ -1,0 +1,116 @@
+#include "vantor/storage/preferences_store.h"
+
+#include "debug_capture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(PreferenceValue)
+
+class TestPreferencesStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valueKeepsItsKindAfterRestart_data() {
+        QTest::addColumn<PreferenceValue>("value");
+        QTest::newRow("text") << PreferenceValue(u"Grüezi \"du\"\n"_s);
+        QTest::newRow("empty text") << PreferenceValue(QString());
+        QTest::newRow("flag") << PreferenceValue(true);
+        QTest::newRow("whole number") << PreferenceValue(qint64(-9007199254740993));
+        QTest::newRow("one-item list") << PreferenceValue(QStringList{u"only"_s});
+        QTest::newRow("empty list") << PreferenceValue(QStringList());
+        QTest::newRow("text that looks like a number") << PreferenceValue(u"42"_s);
+    }
+    void valueKeepsItsKindAfterRestart() {
+        QFETCH(PreferenceValue, value);
+        QTemporaryDir folder;
+        PreferencesStore store(folder.path());
+        store.load();
+        QVERIFY(store.setValue(u"key"_s, value));
+
+        PreferencesStore restarted(folder.path());
+        restarted.load();
+        QCOMPARE(restarted.value(u"key"_s), std::optional(value));
+    }
+
+    void removedKeyIsAbsentAfterRestart() {
+        QTemporaryDir folder;
+        PreferencesStore store(folder.path());
+        store.load();
+        store.setValue(u"__theme_mode__"_s, u"dark"_s);
+        store.setValue(u"vt_isReviewed"_s, true);
+        QVERIFY(store.remove(u"__theme_mode__"_s));
+
+        PreferencesStore restarted(folder.path());
+        restarted.load();
+        QVERIFY(!restarted.contains(u"__theme_mode__"_s));
+        QCOMPARE(restarted.value(u"vt_isReviewed"_s), std::optional(PreferenceValue(true)));
+    }
+
+    void fileIsReadableByItsOwnerOnly() {
+        QTemporaryDir folder;
+        PreferencesStore store(QDir(folder.path()).filePath(u"new/folder"_s));
+        store.load();
+        store.setValue(u"a"_s, u"b"_s);
+        store.setValue(u"a"_s, u"c"_s);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(store.filePath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+    }
+
+    void unreadableFileIsMovedAsideAndStartIsEmpty_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("truncated") << QByteArray("{\"vt_access\":\"abc");
+        QTest::newRow("not an object") << QByteArray("[1,2]");
+        QTest::newRow("empty file") << QByteArray();
+    }
+    void unreadableFileIsMovedAsideAndStartIsEmpty() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        PreferencesStore store(folder.path());
+        QFile file(store.filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        DebugCapture debug;
+        store.load();
+        QCOMPARE(debug.messages().size(), 1);
+        QVERIFY(debug.messages().first().contains(u"moved aside"_s));
+        QVERIFY(!store.contains(u"vt_access"_s));
+        const QStringList aside = QDir(folder.path()).entryList({u"preferences.json.unreadable-*"_s});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QDir(folder.path()).filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+
+        // The next set writes a fresh, readable file.
+        QVERIFY(store.setValue(u"vt_isReviewed"_s, true));
+        PreferencesStore restarted(folder.path());
+        restarted.load();
+        QCOMPARE(restarted.value(u"vt_isReviewed"_s), std::optional(PreferenceValue(true)));
+    }
+
+    void entryOfForeignKindIsSkipped() {
+        QTemporaryDir folder;
+        PreferencesStore store(folder.path());
+        QFile file(store.filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"decimal":1.5,"mixed":["a",1],"kept":"yes"})");
+        file.close();
+
+        store.load();
+        QVERIFY(!store.contains(u"decimal"_s));
+        QVERIFY(!store.contains(u"mixed"_s));
+        QCOMPARE(store.value(u"kept"_s), std::optional(PreferenceValue(u"yes"_s)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferencesStore)
+#include "tst_preferences_store.moc"
