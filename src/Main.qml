@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tafelo.Shell
 
 ApplicationWindow {
     width: 1280
@@ -7,4 +8,17 @@ ApplicationWindow {
     visible: true
     title: "Tafelo"
     color: "#14181B"
+
+    NavigationHost {
+        anchors.fill: parent
+    }
+
+    SnackBarHost {
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            margins: 8
+        }
+    }
 }

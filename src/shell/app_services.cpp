@@ -1,0 +1,27 @@
+#include "shell/app_services.h"
+
+#include <QJSEngine>
+
+namespace {
+AppServices *s_instance = nullptr;
+}
+
+AppServices::AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars, QObject *parent)
+    : QObject(parent)
+    , m_router(router)
+    , m_notifier(notifier)
+    , m_snackBars(snackBars) {
+    Q_ASSERT(!s_instance);
+    m_router->setPlaceholderUrl(QUrl(QStringLiteral("qrc:/Tafelo/Shell/PlaceholderPage.qml")));
+    s_instance = this;
+}
+
+AppServices::~AppServices() { s_instance = nullptr; }
+
+AppServices *AppServices::instance() { return s_instance; }
+
+AppServices *AppServices::create(QQmlEngine *, QJSEngine *) {
+    Q_ASSERT(s_instance);
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}

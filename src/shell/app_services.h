@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vantor/nav/app_state_notifier.h"
+#include "vantor/nav/vt_router.h"
+#include "vantor/snack_bar_service.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The shared services as the views reach them. The wiring in main (or a test) creates the one
+// instance before the first view is loaded.
+class AppServices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(VTRouter *router READ router CONSTANT)
+    Q_PROPERTY(AppStateNotifier *notifier READ notifier CONSTANT)
+    Q_PROPERTY(SnackBarService *snackBars READ snackBars CONSTANT)
+
+public:
+    AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars, QObject *parent = nullptr);
+    ~AppServices() override;
+
+    static AppServices *create(QQmlEngine *, QJSEngine *);
+    static AppServices *instance();
+
+    VTRouter *router() const { return m_router; }
+    AppStateNotifier *notifier() const { return m_notifier; }
+    SnackBarService *snackBars() const { return m_snackBars; }
+
+private:
+    VTRouter *m_router;
+    AppStateNotifier *m_notifier;
+    SnackBarService *m_snackBars;
+};

@@ -1,0 +1,232 @@
+#include "vantor/nav/vt_router.h"
+
+#include <QCoroSignal>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcRouter, "tafelo.router")
+
+VTRouter::VTRouter(AppStateNotifier *notifier, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_notifier(notifier) {
+    connect(m_notifier, &AppStateNotifier::changed, this, &VTRouter::refresh);
+    append(makePageEntry(u"/"_s, {}));
+}
+
+void VTRouter::registerPage(const QString &pageName, const QUrl &url) { m_pageUrls.insert(pageName, url); }
+
+QUrl VTRouter::pageUrl(const QString &pageName) const { return m_pageUrls.value(pageName, m_placeholderUrl); }
+
+VTRouter::Entry VTRouter::makePageEntry(const QString &location, const ParamMap &extraMap) {
+    Entry entry;
+    entry.id = m_nextId++;
+    entry.location = location;
+    entry.extraMap = extraMap;
+    entry.resolved = resolveLocation(location, extraMap, m_notifier->loggedIn());
+    entry.arguments = new PageArguments(entry.resolved.page.arguments, this);
+    if (!entry.resolved.matched)
+        qCDebug(lcRouter) << "no route for" << location;
+    return entry;
+}
+
+void VTRouter::go(const QString &location, const ParamMap &extraMap) {
+    qCDebug(lcRouter) << "go" << location;
+    removeFrom(0);
+    append(makePageEntry(location, extraMap));
+}
+
+void VTRouter::goNamed(const QString &routeName, const QMap<QString, QString> &queryParameters,
+                       const ParamMap &extraMap) {
+    if (const auto location = locationFor(routeName, queryParameters))
+        go(*location, extraMap);
+    else
+        qCWarning(lcRouter) << "unknown route" << routeName;
+}
+
+void VTRouter::pushNamed(const QString &routeName, const QMap<QString, QString> &queryParameters,
+                         const ParamMap &extraMap) {
+    const auto location = locationFor(routeName, queryParameters);
+    if (!location) {
+        qCWarning(lcRouter) << "unknown route" << routeName;
+        return;
+    }
+    qCDebug(lcRouter) << "push" << *location;
+    append(makePageEntry(*location, extraMap));
+}
+
+void VTRouter::pop(const QVariant &result) {
+    if (!canPop())
+        return;
+    closeEntry(m_entries.constLast().id, result);
+}
+
+void VTRouter::safePop() {
+    if (canPop())
+        pop();
+    else
+        go(u"/"_s);
+}
+
+QString VTRouter::location() const {
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+        if (it->kind == EntryKind::Page)
+            return it->location;
+    return {};
+}
+
+const ResolvedRoute *VTRouter::currentRoute() const {
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+        if (it->kind == EntryKind::Page)
+            return &it->resolved;
+    return nullptr;
+}
+
+QCoro::Task<QVariant> VTRouter::showDialog(const QUrl &source, const QVariantMap &properties,
+                                           bool barrierDismissible) {
+    return showOverlay(EntryKind::Dialog, source, properties, barrierDismissible);
+}
+
+QCoro::Task<QVariant> VTRouter::showBottomSheet(const QUrl &source, const QVariantMap &properties) {
+    return showOverlay(EntryKind::Sheet, source, properties, true);
+}
+
+QCoro::Task<QVariant> VTRouter::showOverlay(EntryKind kind, const QUrl &source, const QVariantMap &properties,
+                                            bool barrierDismissible) {
+    Entry entry;
+    entry.id = m_nextId++;
+    entry.kind = kind;
+    entry.source = source;
+    entry.properties = properties;
+    entry.barrierDismissible = barrierDismissible;
+    entry.result = new OverlayResult;
+    QPointer<OverlayResult> result = entry.result;
+    append(std::move(entry));
+    co_return co_await qCoro(result.data(), &OverlayResult::finished);
+}
+
+void VTRouter::finish(Entry &entry, const QVariant &result) {
+    if (entry.arguments)
+        entry.arguments->deleteLater();
+    if (entry.result) {
+        emit entry.result->finished(result);
+        entry.result->deleteLater();
+    }
+}
+
+void VTRouter::closeEntry(int entryId, const QVariant &result) {
+    for (int row = 0; row < m_entries.size(); ++row) {
+        if (m_entries[row].id != entryId)
+            continue;
+        beginRemoveRows({}, row, row);
+        Entry entry = m_entries.takeAt(row);
+        endRemoveRows();
+        if (row > 0)
+            emit dataChanged(index(0), index(row - 1), {CoveredRole});
+        emit stackChanged();
+        finish(entry, result);
+        return;
+    }
+}
+
+void VTRouter::append(Entry entry) {
+    const int row = int(m_entries.size());
+    beginInsertRows({}, row, row);
+    m_entries.append(std::move(entry));
+    endInsertRows();
+    if (row > 0)
+        emit dataChanged(index(0), index(row - 1), {CoveredRole});
+    emit stackChanged();
+}
+
+void VTRouter::removeFrom(int row) {
+    if (row >= m_entries.size())
+        return;
+    const int last = int(m_entries.size()) - 1;
+    beginRemoveRows({}, row, last);
+    QList<Entry> closed = m_entries.mid(row);
+    m_entries.remove(row, m_entries.size() - row);
+    endRemoveRows();
+    for (Entry &entry : closed)
+        finish(entry, {});
+}
+
+// The sign-in state changed: every page resolves its location again ("/" follows the sign-in).
+void VTRouter::refresh() {
+    for (int row = 0; row < m_entries.size(); ++row) {
+        Entry &entry = m_entries[row];
+        if (entry.kind != EntryKind::Page)
+            continue;
+        ResolvedRoute resolved = resolveLocation(entry.location, entry.extraMap, m_notifier->loggedIn());
+        if (resolved == entry.resolved)
+            continue;
+        entry.resolved = std::move(resolved);
+        entry.arguments->setJson(entry.resolved.page.arguments);
+        emit dataChanged(index(row), index(row));
+    }
+    emit stackChanged();
+    if (!m_entries.isEmpty() && !m_notifier->isStarting())
+        qCDebug(lcRouter) << "showing" << m_entries.constLast().resolved.page.pageName << "at" << location();
+}
+
+bool VTRouter::isCovered(int row) const {
+    for (int above = row + 1; above < m_entries.size(); ++above)
+        if (m_entries[above].kind == EntryKind::Page)
+            return true;
+    return false;
+}
+
+int VTRouter::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
+
+QVariant VTRouter::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return {};
+    const Entry &entry = m_entries[index.row()];
+    switch (role) {
+    case EntryIdRole:
+        return entry.id;
+    case KindRole:
+        return int(entry.kind);
+    case PageNameRole:
+        return entry.resolved.page.pageName;
+    case PageUrlRole:
+        return entry.kind == EntryKind::Page ? pageUrl(entry.resolved.page.pageName) : QUrl();
+    case InShellRole:
+        return entry.resolved.inShell;
+    case ShellTabRole:
+        return entry.resolved.shellTab;
+    case ArgumentsRole:
+        return QVariant::fromValue<QObject *>(entry.arguments.data());
+    case SourceRole:
+        return entry.source;
+    case PropertiesRole:
+        return entry.properties;
+    case BarrierDismissibleRole:
+        return entry.barrierDismissible;
+    case CoveredRole:
+        return isCovered(index.row());
+    case TransitionDurationRole: {
+        const auto it = entry.extraMap.find(transitionInfoKey());
+        const auto info = it == entry.extraMap.end() ? std::nullopt : paramAs<TransitionInfo>(it->second);
+        return qint64(info.value_or(TransitionInfo::appDefault()).duration.count());
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> VTRouter::roleNames() const {
+    return {
+        {EntryIdRole, "entryId"},
+        {KindRole, "kind"},
+        {PageNameRole, "pageName"},
+        {PageUrlRole, "pageUrl"},
+        {InShellRole, "inShell"},
+        {ShellTabRole, "shellTab"},
+        {ArgumentsRole, "pageArguments"},
+        {SourceRole, "source"},
+        {PropertiesRole, "properties"},
+        {BarrierDismissibleRole, "barrierDismissible"},
+        {CoveredRole, "covered"},
+        {TransitionDurationRole, "transitionDuration"},
+    };
+}

@@ -1,0 +1,28 @@
+#include "vantor/snack_bar_service.h"
+
+SnackBarService::SnackBarService(QObject *parent)
+    : QObject(parent) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &SnackBarService::dismiss);
+}
+
+void SnackBarService::show(const Notice &notice) {
+    m_queue.enqueue(notice);
+    if (!m_current)
+        showNext();
+}
+
+void SnackBarService::dismiss() {
+    m_timer.stop();
+    m_current.reset();
+    if (m_queue.isEmpty())
+        emit currentChanged();
+    else
+        showNext();
+}
+
+void SnackBarService::showNext() {
+    m_current = m_queue.dequeue();
+    m_timer.start(m_current->durationMs);
+    emit currentChanged();
+}

@@ -1,0 +1,13 @@
+#include "vantor/theme/application_fonts.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+
+void loadApplicationFonts() {
+    QDirIterator fonts(QStringLiteral(":/fonts"));
+    while (fonts.hasNext()) {
+        const QString file = fonts.next();
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            qWarning("Could not load font %s", qPrintable(file));
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+TestPage {
+    name: "news"
+}

@@ -1,0 +1,98 @@
+#include "vantor/nav/vt_router.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestVTRouter : public QObject {
+    Q_OBJECT
+
+    static QString pageAt(const VTRouter &router, int row) {
+        return router.data(router.index(row), VTRouter::PageNameRole).toString();
+    }
+    static bool coveredAt(const VTRouter &router, int row) {
+        return router.data(router.index(row), VTRouter::CoveredRole).toBool();
+    }
+
+private slots:
+    void startsOnTheStartRoute() {
+        AppStateNotifier notifier;
+        VTRouter router(&notifier);
+        QCOMPARE(router.rowCount(), 1);
+        QCOMPARE(router.location(), u"/"_s);
+        QVERIFY(!router.canPop());
+    }
+
+    void signInRefreshesTheStartRoute() {
+        AppStateNotifier notifier;
+        VTRouter router(&notifier);
+        QCOMPARE(pageAt(router, 0), u"LoginWidget"_s);
+        notifier.update({true, u"uid"_s, u"a@b.ch"_s});
+        QCOMPARE(pageAt(router, 0), u"HomePageWidget"_s);
+        QCOMPARE(router.data(router.index(0), VTRouter::ShellTabRole).toString(), u"HomePage"_s);
+    }
+
+    void pushPopAndSafePop() {
+        AppStateNotifier notifier;
+        VTRouter router(&notifier);
+        router.pushNamed(u"News"_s);
+        QVERIFY(router.canPop());
+        QCOMPARE(router.location(), u"/news"_s);
+        QVERIFY(coveredAt(router, 0));
+        router.pop();
+        QCOMPARE(router.location(), u"/"_s);
+        QVERIFY(!coveredAt(router, 0));
+
+        router.goNamed(u"News"_s);
+        router.safePop();
+        QCOMPARE(router.rowCount(), 1);
+        QCOMPARE(router.location(), u"/"_s);
+    }
+
+    void dialogStaysBeneathAPushedPageAndGivesItsResult() {
+        AppStateNotifier notifier;
+        VTRouter router(&notifier);
+        std::optional<QVariant> result;
+        auto task = router.showDialog(QUrl(u"qrc:/Dialog.qml"_s));
+        auto done = task.then([&](const QVariant &value) { result = value; });
+        QCOMPARE(router.rowCount(), 2);
+        const int dialogId = router.data(router.index(1), VTRouter::EntryIdRole).toInt();
+
+        router.pushNamed(u"Grades"_s, {{u"isSemester"_s, u"true"_s}});
+        QCOMPARE(router.rowCount(), 3);
+        QVERIFY(coveredAt(router, 1));
+        router.pop();
+        QVERIFY(!coveredAt(router, 1));
+        QVERIFY(!result);
+
+        router.closeEntry(dialogId, u"Done"_s);
+        QCOMPARE(router.rowCount(), 1);
+        QTRY_COMPARE(result, QVariant(u"Done"_s));
+    }
+
+    void goRemovesOpenDialogs() {
+        AppStateNotifier notifier;
+        VTRouter router(&notifier);
+        std::optional<QVariant> result;
+        auto task = router.showBottomSheet(QUrl(u"qrc:/Sheet.qml"_s));
+        auto done = task.then([&](const QVariant &value) { result = value; });
+        router.goNamed(u"Login"_s);
+        QCOMPARE(router.rowCount(), 1);
+        QCOMPARE(pageAt(router, 0), u"LoginWidget"_s);
+        QTRY_VERIFY(result);
+        QVERIFY(!result->isValid());
+    }
+
+    void unknownRouteNamesChangeNothing() {
+        AppStateNotifier notifier;
+        VTRouter router(&notifier);
+        router.pushNamed(u"/etc/passwd"_s);
+        router.goNamed(u"Nope"_s);
+        QCOMPARE(router.rowCount(), 1);
+        QCOMPARE(router.location(), u"/"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVTRouter)
+#include "tst_vt_router.moc"
