@@ -35,6 +35,8 @@ private slots:
     void bodyAndContentType_data();
     void bodyAndContentType();
     void addressWithoutSchemeIsSentOverHttps();
+    void unparsableAddressEndsAsNoAnswer();
+    void deleteSendsQueryAndNoBody();
     void transferTimeoutEndsAsNoAnswer();
     void authorizationNeverFollowsRedirectToAnotherHost();
     void cookiesAreNeitherStoredNorSent();
@@ -228,6 +230,26 @@ void TestApiManager::addressWithoutSchemeIsSentOverHttps() {
         api.makeApiCall(u"fetchSchools"_s, withoutScheme, ApiCallType::Get, Json::object(), Json::object()));
     QCOMPARE(response.statusCode, -1);
     QVERIFY(server.requests().isEmpty());
+}
+
+void TestApiManager::unparsableAddressEndsAsNoAnswer() {
+    ApiManager api(m_network);
+    const ApiCallResponse response =
+        run(api.makeApiCall(u"x"_s, u"http://bad host/api"_s, ApiCallType::Post, Json::object(),
+                            Json::object(), u"{}"_s, BodyType::Json));
+    QCOMPARE(response.statusCode, -1);
+    QVERIFY(!response.decodedBody);
+}
+
+void TestApiManager::deleteSendsQueryAndNoBody() {
+    RecordingServer server;
+    ApiManager api(m_network);
+    run(api.makeApiCall(u"d"_s, QString::fromLatin1(server.baseUrl() + "/api/x"), ApiCallType::Delete,
+                        Json::object(), Json{{"id", 4}}, u"ignored"_s, BodyType::Json));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().method, QByteArray("DELETE"));
+    QCOMPARE(server.requests().first().target, QByteArray("/api/x?id=4"));
+    QVERIFY(server.requests().first().body.isEmpty());
 }
 
 void TestApiManager::transferTimeoutEndsAsNoAnswer() {
