@@ -1,0 +1,82 @@
+#include "backend/api_requests/api_call_support.h"
+
+using namespace Qt::StringLiterals;
+
+Json textMember(const OptionalText &value) {
+    return value ? value->toStdString() : std::string("null");
+}
+
+Json numberMember(OptionalNumber value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+Json flagMember(OptionalFlag value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+Json flagTextMember(OptionalFlag value) {
+    return value ? (*value ? "true" : "false") : "null";
+}
+
+Json listMember(const std::optional<Json> &value) {
+    return value && value->is_array() ? *value : Json::array();
+}
+
+Json noAuthorization() {
+    return Json::object();
+}
+
+Json bearerAuthorization(const QString &access) {
+    return schemeAuthorization(u"Bearer"_s, access);
+}
+
+Json schemeAuthorization(const QString &scheme, const QString &access) {
+    return Json{{"Authorization", (scheme + u' ' + access).toStdString()}};
+}
+
+QCoro::Task<ApiCallResponse> getCall(const BackendEndpoint &backend, const QString &callName,
+                                     const QString &path, Json headers, Json query, bool cache) {
+    return backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Get, std::move(headers),
+                                    std::move(query), std::nullopt, std::nullopt, cache);
+}
+
+QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const QString &callName,
+                                          const QString &path, Json headers, const Json &body) {
+    return backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Post, std::move(headers),
+                                    Json::object(), QString::fromStdString(writeJson(body)), BodyType::Json);
+}
+
+std::optional<Json> readField(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path) {
+    if (!body)
+        return std::nullopt;
+    const Json *node = &*body;
+    for (const JsonPathStep &step : path) {
+        if (const auto *key = std::get_if<const char *>(&step)) {
+            if (!node->is_object() || !node->contains(*key))
+                return std::nullopt;
+            node = &node->at(*key);
+        } else {
+            const std::size_t index = std::get<std::size_t>(step);
+            if (!node->is_array() || index >= node->size())
+                return std::nullopt;
+            node = &node->at(index);
+        }
+    }
+    if (node->is_null())
+        return std::nullopt;
+    return *node;
+}
+
+std::optional<Json> readList(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path) {
+    std::optional<Json> value = readField(body, path);
+    if (value && !value->is_array())
+        return Json::array({*value});
+    return value;
+}
+
+OptionalFlag readFlag(const std::optional<Json> &body, const char *key) {
+    const std::optional<Json> value = readField(body, {key});
+    if (!value || !value->is_boolean())
+        return std::nullopt;
+    return value->get<bool>();
+}

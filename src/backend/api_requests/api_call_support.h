@@ -1,0 +1,48 @@
+#pragma once
+
+#include "backend/api_requests/api_manager.h"
+
+#include <build_config.h>
+
+#include <QString>
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <variant>
+
+// Where the call classes send their requests: the transport and the backend's base address
+// (scheme and host). Tests pass a loopback address.
+struct BackendEndpoint {
+    ApiManager *api = nullptr;
+    QString baseUrl = QString::fromLatin1(BuildConfig::backendHost);
+};
+
+using OptionalText = std::optional<QString>;
+using OptionalNumber = std::optional<qint64>;
+using OptionalFlag = std::optional<bool>;
+
+// Body members by kind. A text that is none travels as the text "null", a number or flag that is
+// none as JSON null, a flag as text as "true"/"false"/"null", a list that is none or no list as [].
+Json textMember(const OptionalText &value);
+Json numberMember(OptionalNumber value);
+Json flagMember(OptionalFlag value);
+Json flagTextMember(OptionalFlag value);
+Json listMember(const std::optional<Json> &value);
+
+Json noAuthorization();
+Json bearerAuthorization(const QString &access);
+Json schemeAuthorization(const QString &scheme, const QString &access);
+
+QCoro::Task<ApiCallResponse> getCall(const BackendEndpoint &backend, const QString &callName,
+                                     const QString &path, Json headers, Json query = Json::object(),
+                                     bool cache = false);
+QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const QString &callName,
+                                          const QString &path, Json headers, const Json &body);
+
+// Plain reads of fixed paths in an answer body; a null value reads as none.
+using JsonPathStep = std::variant<const char *, std::size_t>;
+std::optional<Json> readField(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path);
+// A single value that is not a list becomes a one-item list.
+std::optional<Json> readList(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path);
+OptionalFlag readFlag(const std::optional<Json> &body, const char *key);

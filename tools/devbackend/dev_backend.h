@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dev_request.h"
+#include "fault_switches.h"
+#include "school_api.h"
+#include "token_store.h"
+
+#include <QAbstractHttpServer>
+
+#include <chrono>
+#include <memory>
+
+struct DevBackendOptions {
+    std::chrono::seconds tokenLifetime{900};
+    TokenStore::Clock clock = [] { return QDateTime::currentDateTime(); };
+};
+
+// The local backend: every "/api/" path of the school backend over sample data, plus
+// "/__control/..." for tests (faults per path, no-access areas, token expiry). Loopback only.
+class DevBackend : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    explicit DevBackend(DevBackendOptions options = {}, QObject *parent = nullptr);
+    ~DevBackend() override;
+
+    // 0 picks a free port. The port listened on, or 0 when listening failed.
+    quint16 listenOnLoopback(quint16 port);
+    QString baseUrl() const;
+
+    SchoolState &state() { return m_api->state(); }
+    TokenStore &tokens() { return m_tokens; }
+    FaultSwitches &faults() { return m_faults; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    DevReply control(const DevRequest &request);
+    void answerWithFault(const QHttpServerRequest &request, QTcpSocket *socket, DevRequest devRequest,
+                         const Fault &fault);
+
+    TokenStore m_tokens;
+    std::unique_ptr<SchoolApi> m_api;
+    FaultSwitches m_faults;
+    quint16 m_port = 0;
+};
