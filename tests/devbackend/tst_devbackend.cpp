@@ -20,7 +20,7 @@ ApiCallResponse run(QCoro::Task<ApiCallResponse> task) {
     return QCoro::waitFor(std::move(task));
 }
 
-Json at(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path) {
+Json at(const std::optional<Json> &body, std::string_view path) {
     return readField(body, path).value_or(Json());
 }
 
@@ -99,12 +99,12 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     QCOMPARE(login.statusCode, 200);
     QVERIFY(RefreshTokenCall::access(login.decodedBody)->is_string());
     QVERIFY(LoginCall::refresh(login.decodedBody)->is_string());
-    QVERIFY(at(login.decodedBody, {"isNewUser"}).is_boolean());
+    QVERIFY(at(login.decodedBody, "$.isNewUser").is_boolean());
     const QString refresh = QString::fromStdString(LoginCall::refresh(login.decodedBody)->get<std::string>());
 
     const ApiCallResponse verified = run(VerifyEmailCall::call(m_backend, email.toUpper()));
     QCOMPARE(verified.statusCode, 200);
-    QCOMPARE_JSON(at(verified.decodedBody, {"email"}), Json(email.toStdString()));
+    QCOMPARE_JSON(at(verified.decodedBody, "$.email"), Json(email.toStdString()));
 
     const ApiCallResponse renewed = run(RefreshTokenCall::call(m_backend, refresh));
     QCOMPARE(renewed.statusCode, 200);
@@ -127,9 +127,9 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     for (const char *flag : {"isCancelled", "isLessonAdded", "isExamLesson", "isReservation", "isLunchLesson",
                              "isSameTimeAsAbove", "isCurrentLesson"})
         QVERIFY2(anyLesson(data, flag), flag);
-    QCOMPARE_JSON(at(week.decodedBody, {"info", "activeIndex"}), Json(0));
-    QCOMPARE_JSON(at(week.decodedBody, {"info", "dayDates", std::size_t(0)}), Json("14.12.2026"));
-    const Json rows = at(week.decodedBody, {"dataLandscape"});
+    QCOMPARE_JSON(at(week.decodedBody, "$.info.activeIndex"), Json(0));
+    QCOMPARE_JSON(at(week.decodedBody, "$.info.dayDates[0]"), Json("14.12.2026"));
+    const Json rows = at(week.decodedBody, "$.dataLandscape");
     QVERIFY(rows.is_array() && !rows.empty());
     for (const Json &row : rows)
         QCOMPARE(row.size(), std::size_t(5));
@@ -140,9 +140,9 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     const qint64 nextWeekMicros = QDateTime(QDate(2026, 12, 23), QTime(0, 0)).toMSecsSinceEpoch() * 1000;
     const ApiCallResponse byDate =
         run(GetTimetableCall::call(m_backend, access, u"Bearer"_s, 0, 0, nextWeekMicros));
-    QCOMPARE_JSON(at(byDate.decodedBody, {"info", "dayDates", std::size_t(0)}), Json("21.12.2026"));
+    QCOMPARE_JSON(at(byDate.decodedBody, "$.info.dayDates[0]"), Json("21.12.2026"));
     const ApiCallResponse back = run(GetTimetableCall::call(m_backend, access, u"Bearer"_s, 1, 2));
-    QCOMPARE_JSON(at(back.decodedBody, {"info", "dayDates", std::size_t(0)}), Json("07.12.2026"));
+    QCOMPARE_JSON(at(back.decodedBody, "$.info.dayDates[0]"), Json("07.12.2026"));
 
     // Grades and semesters
     const ApiCallResponse grades = run(GetGradesCall::call(m_backend, access, u"Bearer"_s));
@@ -169,7 +169,7 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     const ApiCallResponse refused =
         run(EditSemesterCall::call(m_backend, access, true, past, current, u"Jahr"_s, u""_s, std::nullopt));
     QCOMPARE(refused.statusCode, 409);
-    const Json mismatchList = at(refused.decodedBody, {"mismatches"});
+    const Json mismatchList = at(refused.decodedBody, "$.mismatches");
     QCOMPARE(mismatchList.size(), std::size_t(2));
     Json weights = Json::array();
     for (const Json &pair : mismatchList)
@@ -197,7 +197,7 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     const ApiCallResponse added = run(AddExamCall::call(m_backend, access, u"Vortrag \"Kafka\""_s, courseId,
                                                         u"5.5"_s, u"1"_s, true, u"Zeile 1\nZeile 2"_s));
     QCOMPARE(added.statusCode, 201);
-    const qint64 examId = at(added.decodedBody, {"id"}).get<qint64>();
+    const qint64 examId = at(added.decodedBody, "$.id").get<qint64>();
     QCOMPARE(run(EditExamCall::call(m_backend, access, u"Vortrag"_s, examId, u"6"_s, u"2"_s, false, u""_s,
                                     std::nullopt))
                  .statusCode,
@@ -227,13 +227,12 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     const ApiCallResponse news = run(GetNewsCall::call(m_backend, access, u"Bearer"_s));
     QCOMPARE(news.statusCode, 200);
     QVERIFY(GetNewsCall::news(news.decodedBody)->at(0).contains("Titel"));
-    QVERIFY(at(news.decodedBody, {"info", std::size_t(0), "places"}).is_array());
+    QVERIFY(at(news.decodedBody, "$.info[0].places").is_array());
 
     const ApiCallResponse mensa = run(GetMensaWeeklyCall::call(m_backend, access, u"Bearer"_s));
     QCOMPARE(mensa.statusCode, 200);
-    QCOMPARE(at(mensa.decodedBody, {"menu"}).size(), std::size_t(5));
-    QCOMPARE_JSON(at(mensa.decodedBody, {"menu", std::size_t(0), "menu", std::size_t(0), "isEmpty"}),
-                  Json(false));
+    QCOMPARE(at(mensa.decodedBody, "$.menu").size(), std::size_t(5));
+    QCOMPARE_JSON(at(mensa.decodedBody, "$.menu[0].menu[0].isEmpty"), Json(false));
     const ApiCallResponse openMensa = run(GetMensaWeeklyNoAuthCall::call(m_backend, school));
     QCOMPARE(openMensa.statusCode, 200);
     QCOMPARE_JSON(*openMensa.decodedBody, *mensa.decodedBody);
@@ -258,26 +257,26 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
 
     const ApiCallResponse account = run(GetParentAccountCall::call(m_backend, access));
     QCOMPARE(account.statusCode, 200);
-    QVERIFY(at(account.decodedBody, {"code"}).is_number_integer());
+    QVERIFY(at(account.decodedBody, "$.code").is_number_integer());
     const ApiCallResponse saved =
         run(GetParentCodeCall::call(m_backend, access, u"Papi"_s, true, false, std::nullopt));
     QCOMPARE(saved.statusCode, 200);
-    QCOMPARE_JSON(at(saved.decodedBody, {"profileName"}), Json("Papi"));
-    QCOMPARE_JSON(at(saved.decodedBody, {"isGrades"}), Json(false));
-    QCOMPARE_JSON(at(saved.decodedBody, {"isAbsences"}), Json(false));
-    QCOMPARE_JSON(at(saved.decodedBody, {"code"}), at(account.decodedBody, {"code"}));
+    QCOMPARE_JSON(at(saved.decodedBody, "$.profileName"), Json("Papi"));
+    QCOMPARE_JSON(at(saved.decodedBody, "$.isGrades"), Json(false));
+    QCOMPARE_JSON(at(saved.decodedBody, "$.isAbsences"), Json(false));
+    QCOMPARE_JSON(at(saved.decodedBody, "$.code"), at(account.decodedBody, "$.code"));
 
     QCOMPARE(run(FeatureCall::call(m_backend, access, u"Dunkelmodus für \"alles\""_s)).statusCode, 200);
     QCOMPARE(run(BugCall::call(m_backend, access, u"Absturz\nbeim Start"_s)).statusCode, 200);
     QCOMPARE_JSON(m_server->state().bugs, Json::array({"Absturz\nbeim Start"}));
 
-    const QString code = QString::number(at(saved.decodedBody, {"code"}).get<qint64>());
+    const QString code = QString::number(at(saved.decodedBody, "$.code").get<qint64>());
     const ApiCallResponse wrongCode = run(ParentLoginCall::call(m_backend, school, email, u"000000"_s));
     QCOMPARE(wrongCode.statusCode, 401);
-    QVERIFY(at(wrongCode.decodedBody, {"message"}).is_string());
+    QVERIFY(at(wrongCode.decodedBody, "$.message").is_string());
     const ApiCallResponse parent = run(ParentLoginCall::call(m_backend, school, email, code));
     QCOMPARE(parent.statusCode, 200);
-    QVERIFY(at(parent.decodedBody, {"token"}).is_string());
+    QVERIFY(at(parent.decodedBody, "$.token").is_string());
 
     QCOMPARE(run(LogoutCall::call(m_backend, u"device-1"_s, access, refresh)).statusCode, 200);
     QCOMPARE(run(GetGradesCall::call(m_backend, access, u"Bearer"_s)).statusCode, 401);
@@ -289,7 +288,7 @@ void TestDevBackend::parentSeesOnlySharedAreas() {
     const ApiCallResponse parent =
         run(ParentLoginCall::call(m_backend, school, email.toUpper(), u"482913"_s));
     QCOMPARE(parent.statusCode, 200);
-    const QString token = QString::fromStdString(at(parent.decodedBody, {"token"}).get<std::string>());
+    const QString token = QString::fromStdString(at(parent.decodedBody, "$.token").get<std::string>());
     QCOMPARE(run(GetTimetableCall::call(m_backend, token, u"Custom"_s, 0, 0)).statusCode, 200);
     QCOMPARE(run(GetGradesCall::call(m_backend, token, u"Custom"_s)).statusCode, 200);
     QCOMPARE(run(GetSemesterCall::call(m_backend, token)).statusCode, 200);
@@ -309,7 +308,7 @@ void TestDevBackend::expiredAccessTokenIsRenewed() {
     m_now = m_now.addSecs(601);
     const ApiCallResponse expired = run(GetNewsCall::call(m_backend, access, u"Bearer"_s));
     QCOMPARE(expired.statusCode, 401);
-    QCOMPARE_JSON(at(expired.decodedBody, {"detail"}), Json("Token abgelaufen"));
+    QCOMPARE_JSON(at(expired.decodedBody, "$.detail"), Json("Token abgelaufen"));
 
     const ApiCallResponse renewed = run(RefreshTokenCall::call(m_backend, refresh));
     QCOMPARE(renewed.statusCode, 200);

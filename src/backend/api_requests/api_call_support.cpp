@@ -1,5 +1,7 @@
 #include "backend/api_requests/api_call_support.h"
 
+#include "vantor/json/json_field.h"
+
 using namespace Qt::StringLiterals;
 
 Json textMember(const OptionalText &value) {
@@ -46,36 +48,27 @@ QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const 
                                     Json::object(), QString::fromStdString(writeJson(body)), BodyType::Json);
 }
 
-std::optional<Json> readField(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path) {
+namespace {
+std::optional<Json> jsonField(const std::optional<Json> &body, std::string_view path, bool isForList) {
     if (!body)
         return std::nullopt;
-    const Json *node = &*body;
-    for (const JsonPathStep &step : path) {
-        if (const auto *key = std::get_if<const char *>(&step)) {
-            if (!node->is_object() || !node->contains(*key))
-                return std::nullopt;
-            node = &node->at(*key);
-        } else {
-            const std::size_t index = std::get<std::size_t>(step);
-            if (!node->is_array() || index >= node->size())
-                return std::nullopt;
-            node = &node->at(index);
-        }
-    }
-    if (node->is_null())
+    Json value = getJsonField(*body, path, isForList);
+    if (value.is_null())
         return std::nullopt;
-    return *node;
-}
-
-std::optional<Json> readList(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path) {
-    std::optional<Json> value = readField(body, path);
-    if (value && !value->is_array())
-        return Json::array({*value});
     return value;
 }
+} // namespace
 
-OptionalFlag readFlag(const std::optional<Json> &body, const char *key) {
-    const std::optional<Json> value = readField(body, {key});
+std::optional<Json> readField(const std::optional<Json> &body, std::string_view path) {
+    return jsonField(body, path, false);
+}
+
+std::optional<Json> readList(const std::optional<Json> &body, std::string_view path) {
+    return jsonField(body, path, true);
+}
+
+OptionalFlag readFlag(const std::optional<Json> &body, std::string_view path) {
+    const std::optional<Json> value = readField(body, path);
     if (!value || !value->is_boolean())
         return std::nullopt;
     return value->get<bool>();

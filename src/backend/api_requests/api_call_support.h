@@ -40,9 +40,8 @@ QCoro::Task<ApiCallResponse> getCall(const BackendEndpoint &backend, const QStri
 QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const QString &callName,
                                           const QString &path, Json headers, const Json &body);
 
-// Plain reads of fixed paths in an answer body; a null value reads as none.
-using JsonPathStep = std::variant<const char *, std::size_t>;
-std::optional<Json> readField(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path);
+// Reads of fixed JSONPaths in an answer body; no match or a null value reads as none.
+std::optional<Json> readField(const std::optional<Json> &body, std::string_view path);
 // A single value that is not a list becomes a one-item list.
-std::optional<Json> readList(const std::optional<Json> &body, std::initializer_list<JsonPathStep> path);
-OptionalFlag readFlag(const std::optional<Json> &body, const char *key);
+std::optional<Json> readList(const std::optional<Json> &body, std::string_view path);
+OptionalFlag readFlag(const std::optional<Json> &body, std::string_view path);

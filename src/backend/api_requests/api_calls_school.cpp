@@ -14,7 +14,7 @@ QCoro::Task<ApiCallResponse> GetTimetableCall::call(const BackendEndpoint &backe
 }
 
 std::optional<Json> GetTimetableCall::timetable(const std::optional<Json> &body) {
-    return readField(body, {"data"});
+    return readField(body, "$.data");
 }
 
 QCoro::Task<ApiCallResponse> GetGradesCall::call(const BackendEndpoint &backend, const QString &access,
@@ -27,7 +27,7 @@ QCoro::Task<ApiCallResponse> GetSemesterCall::call(const BackendEndpoint &backen
 }
 
 std::optional<Json> GetSemesterCall::semester(const std::optional<Json> &body) {
-    return readField(body, {"semesters"});
+    return readField(body, "$.semesters");
 }
 
 QCoro::Task<ApiCallResponse> EditSemesterCall::call(const BackendEndpoint &backend, const QString &access,
@@ -94,15 +94,15 @@ QCoro::Task<ApiCallResponse> GetAbsencesCall::call(const BackendEndpoint &backen
 }
 
 std::optional<Json> GetAbsencesCall::absences(const std::optional<Json> &body) {
-    return readList(body, {"data", "absences"});
+    return readList(body, "$.data.absences");
 }
 
 std::optional<Json> GetAbsencesCall::other(const std::optional<Json> &body) {
-    return readField(body, {"data", "other"});
+    return readField(body, "$.data.other");
 }
 
 std::optional<Json> GetAbsencesCall::absenceInfo(const std::optional<Json> &body) {
-    return readField(body, {"info"});
+    return readField(body, "$.info");
 }
 
 QCoro::Task<ApiCallResponse> GetNewsCall::call(const BackendEndpoint &backend, const QString &access,
@@ -111,7 +111,7 @@ QCoro::Task<ApiCallResponse> GetNewsCall::call(const BackendEndpoint &backend, c
 }
 
 std::optional<Json> GetNewsCall::news(const std::optional<Json> &body) {
-    return readList(body, {"data"});
+    return readList(body, "$.data");
 }
 
 QCoro::Task<ApiCallResponse> GetMensaWeeklyCall::call(const BackendEndpoint &backend, const QString &access,
@@ -132,5 +132,5 @@ QCoro::Task<ApiCallResponse> GetDetailsCall::call(const BackendEndpoint &backend
 }
 
 std::optional<Json> GetDetailsCall::details(const std::optional<Json> &body) {
-    return readField(body, {"data", std::size_t(0)});
+    return readField(body, "$.data[0]");
 }

@@ -11,7 +11,7 @@ QCoro::Task<ApiCallResponse> LoginCall::call(const BackendEndpoint &backend, con
 }
 
 std::optional<Json> LoginCall::refresh(const std::optional<Json> &body) {
-    return readField(body, {"refresh"});
+    return readField(body, "$.refresh");
 }
 
 QCoro::Task<ApiCallResponse> RefreshTokenCall::call(const BackendEndpoint &backend,
@@ -21,7 +21,7 @@ QCoro::Task<ApiCallResponse> RefreshTokenCall::call(const BackendEndpoint &backe
 }
 
 std::optional<Json> RefreshTokenCall::access(const std::optional<Json> &body) {
-    return readField(body, {"access"});
+    return readField(body, "$.access");
 }
 
 QCoro::Task<ApiCallResponse> LogoutCall::call(const BackendEndpoint &backend, const OptionalText &fcmToken,
@@ -48,15 +48,13 @@ QCoro::Task<ApiCallResponse> FetchSchoolsCall::call(const BackendEndpoint &backe
 }
 
 std::optional<QStringList> FetchSchoolsCall::schoolsName(const std::optional<Json> &body) {
-    const std::optional<Json> schools = readField(body, {"schools"});
-    if (!schools || !schools->is_array())
+    const std::optional<Json> schoolNames = readList(body, "$.schools[:].name");
+    if (!schoolNames)
         return std::nullopt;
     QStringList names;
-    for (const Json &school : *schools) {
-        const std::optional<Json> name = readField(school, {"name"});
-        if (name && name->is_string())
-            names.append(QString::fromStdString(name->get<std::string>()));
-    }
+    for (const Json &name : *schoolNames)
+        if (name.is_string())
+            names.append(QString::fromStdString(name.get<std::string>()));
     if (names.isEmpty())
         return std::nullopt;
     return names;
@@ -74,9 +72,9 @@ QCoro::Task<ApiCallResponse> UpdateCheckCall::call(const BackendEndpoint &backen
 }
 
 OptionalFlag UpdateCheckCall::isUpdateSoon(const std::optional<Json> &body) {
-    return readFlag(body, "isUpdateSoon");
+    return readFlag(body, "$.isUpdateSoon");
 }
 
 OptionalFlag UpdateCheckCall::isUpdateRequired(const std::optional<Json> &body) {
-    return readFlag(body, "isUpdateRequired");
+    return readFlag(body, "$.isUpdateRequired");
 }

@@ -9,11 +9,11 @@ QCoro::Task<ApiCallResponse> GetNotificationStatusCall::call(const BackendEndpoi
 }
 
 OptionalFlag GetNotificationStatusCall::timetableStatus(const std::optional<Json> &body) {
-    return readFlag(body, "timetable");
+    return readFlag(body, "$.timetable");
 }
 
 OptionalFlag GetNotificationStatusCall::gradeStatus(const std::optional<Json> &body) {
-    return readFlag(body, "grades");
+    return readFlag(body, "$.grades");
 }
 
 QCoro::Task<ApiCallResponse> ManageNotificationsCall::call(const BackendEndpoint &backend,
