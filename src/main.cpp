@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);

@@ -6,7 +6,8 @@ namespace {
 AppServices *s_instance = nullptr;
 }
 
-AppServices::AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars, QObject *parent)
+AppServices::AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars,
+                         QObject *parent)
     : QObject(parent)
     , m_router(router)
     , m_notifier(notifier)
@@ -16,9 +17,13 @@ AppServices::AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarS
     s_instance = this;
 }
 
-AppServices::~AppServices() { s_instance = nullptr; }
+AppServices::~AppServices() {
+    s_instance = nullptr;
+}
 
-AppServices *AppServices::instance() { return s_instance; }
+AppServices *AppServices::instance() {
+    return s_instance;
+}
 
 AppServices *AppServices::create(QQmlEngine *, QJSEngine *) {
     Q_ASSERT(s_instance);

@@ -21,7 +21,8 @@ class AppServices : public QObject {
     Q_PROPERTY(SnackBarService *snackBars READ snackBars CONSTANT)
 
 public:
-    AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars, QObject *parent = nullptr);
+    AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars,
+                QObject *parent = nullptr);
     ~AppServices() override;
 
     static AppServices *create(QQmlEngine *, QJSEngine *);

@@ -13,9 +13,13 @@ void NavBarModel::setRouter(VTRouter *router) {
     emit bodyChanged();
 }
 
-QStringList NavBarModel::tabNames() const { return shellTabNames(); }
+QStringList NavBarModel::tabNames() const {
+    return shellTabNames();
+}
 
-QUrl NavBarModel::bodyUrl() const { return m_router ? m_router->pageUrl(m_bodyPageName) : QUrl(); }
+QUrl NavBarModel::bodyUrl() const {
+    return m_router ? m_router->pageUrl(m_bodyPageName) : QUrl();
+}
 
 void NavBarModel::start(const QString &tab, const QString &pageName, PageArguments *arguments) {
     m_currentTab = tab;

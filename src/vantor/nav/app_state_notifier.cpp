@@ -1,7 +1,6 @@
 #include "vantor/nav/app_state_notifier.h"
 
-void AppStateNotifier::update(const BaseAuthUser &user)
-{
+void AppStateNotifier::update(const BaseAuthUser &user) {
     const bool accountChanged = !m_user || !m_user->uid || !user.uid || m_user->uid != user.uid;
     if (!m_initialUser)
         m_initialUser = user;
@@ -11,8 +10,7 @@ void AppStateNotifier::update(const BaseAuthUser &user)
     m_notifyOnAuthChange = true;
 }
 
-void AppStateNotifier::stopShowingSplashImage()
-{
+void AppStateNotifier::stopShowingSplashImage() {
     m_showSplashImage = false;
     emit changed();
 }

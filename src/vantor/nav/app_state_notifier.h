@@ -8,8 +8,7 @@
 
 // The sign-in state the router follows. The application counts as starting until the first
 // sign-in event has arrived and the splash time is over.
-class AppStateNotifier : public QObject
-{
+class AppStateNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool loggedIn READ loggedIn NOTIFY changed)
     Q_PROPERTY(bool starting READ isStarting NOTIFY changed)

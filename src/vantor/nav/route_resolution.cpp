@@ -15,8 +15,8 @@ Json toJson(const std::optional<ParamValue> &value) {
             using T = std::decay_t<decltype(typed)>;
             if constexpr (std::is_same_v<T, QString>)
                 return typed.toStdString();
-            else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, double> || std::is_same_v<T, bool> ||
-                               std::is_same_v<T, Json>)
+            else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, double> ||
+                               std::is_same_v<T, bool> || std::is_same_v<T, Json>)
                 return typed;
             else
                 return nullptr; // no route takes the other kinds

@@ -4,10 +4,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-RouteParamSpec flag(const QString &name, bool absent) { return {name, ParamType::Bool, absent}; }
-RouteParamSpec flag(const QString &name) { return {name, ParamType::Bool, nullptr}; }
-RouteParamSpec wholeNumber(const QString &name) { return {name, ParamType::Int, nullptr}; }
-RouteParamSpec json(const QString &name) { return {name, ParamType::JSON, nullptr}; }
+RouteParamSpec flag(const QString &name, bool absent) {
+    return {name, ParamType::Bool, absent};
+}
+RouteParamSpec flag(const QString &name) {
+    return {name, ParamType::Bool, nullptr};
+}
+RouteParamSpec wholeNumber(const QString &name) {
+    return {name, ParamType::Int, nullptr};
+}
+RouteParamSpec json(const QString &name) {
+    return {name, ParamType::JSON, nullptr};
+}
 
 } // namespace
 
@@ -20,7 +28,9 @@ const QList<VTRoute> &routeTable() {
          u"/homePage"_s,
          Tab,
          u"HomePageWidget"_s,
-         {flag(u"isLoaded"_s, false), {u"rows"_s, ParamType::Int, 11}, wholeNumber(u"forwardPassed"_s),
+         {flag(u"isLoaded"_s, false),
+          {u"rows"_s, ParamType::Int, 11},
+          wholeNumber(u"forwardPassed"_s),
           wholeNumber(u"backwardPassed"_s)}},
         {u"Grades"_s,
          u"/grades"_s,
@@ -29,23 +39,43 @@ const QList<VTRoute> &routeTable() {
          {flag(u"isSemester"_s, false), json(u"semesterCourses"_s)}},
         {u"Absences"_s, u"/absences"_s, Tab, u"AbsencesWidget"_s, {}},
         {u"News"_s, u"/news"_s, Alone, u"NewsWidget"_s, {}},
-        {u"AddExam"_s, u"/addExam"_s, Alone, u"AddExamWidget"_s, {wholeNumber(u"courseId"_s), flag(u"isSemester"_s)}},
+        {u"AddExam"_s,
+         u"/addExam"_s,
+         Alone,
+         u"AddExamWidget"_s,
+         {wholeNumber(u"courseId"_s), flag(u"isSemester"_s)}},
         {u"Login"_s, u"/login"_s, Alone, u"LoginWidget"_s, {}},
-        {u"EditExam"_s, u"/editExam"_s, Alone, u"EditExamWidget"_s, {json(u"grade"_s), flag(u"isSemester"_s)}},
+        {u"EditExam"_s,
+         u"/editExam"_s,
+         Alone,
+         u"EditExamWidget"_s,
+         {json(u"grade"_s), flag(u"isSemester"_s)}},
         {u"FullfetchPage"_s,
          u"/fullfetchPage"_s,
          Alone,
          u"FullfetchPageWidget"_s,
          {flag(u"isParentalLogin"_s, false)}},
         {u"LoadingPage"_s, u"/loadingPage"_s, Alone, u"LoadingPageWidget"_s, {}},
-        {u"ViewExam"_s, u"/viewExam"_s, Alone, u"ViewExamWidget"_s, {json(u"grade"_s), flag(u"isSemester"_s)}},
+        {u"ViewExam"_s,
+         u"/viewExam"_s,
+         Alone,
+         u"ViewExamWidget"_s,
+         {json(u"grade"_s), flag(u"isSemester"_s)}},
         {u"EditCourse"_s,
          u"/editCourse"_s,
          Alone,
          u"EditCourseWidget"_s,
          {json(u"subject"_s), wholeNumber(u"periodId"_s)}},
-        {u"SemesterView"_s, u"/SemesterView"_s, InsideShell, u"SemesterViewWidget"_s, {json(u"semesterCourses"_s)}},
-        {u"NotificationManager"_s, u"/notificationManager"_s, InsideShell, u"NotificationManagerWidget"_s, {}},
+        {u"SemesterView"_s,
+         u"/SemesterView"_s,
+         InsideShell,
+         u"SemesterViewWidget"_s,
+         {json(u"semesterCourses"_s)}},
+        {u"NotificationManager"_s,
+         u"/notificationManager"_s,
+         InsideShell,
+         u"NotificationManagerWidget"_s,
+         {}},
         {u"ParentalControl"_s,
          u"/parentalControl"_s,
          InsideShell,
@@ -61,7 +91,11 @@ const QList<VTRoute> &routeTable() {
          InsideShell,
          u"Exams2Widget"_s,
          {json(u"course"_s), wholeNumber(u"periodId"_s), flag(u"isSemester"_s)}},
-        {u"ParentalControlEdit"_s, u"/parentalControlEdit"_s, InsideShell, u"ParentalControlEditWidget"_s, {}},
+        {u"ParentalControlEdit"_s,
+         u"/parentalControlEdit"_s,
+         InsideShell,
+         u"ParentalControlEditWidget"_s,
+         {}},
         {u"MensaLogin"_s, u"/mensaLogin"_s, Alone, u"MensaLoginWidget"_s, {}},
         {u"MensaMenu2OnlyMensa"_s,
          u"/mensaMenu2OnlyMensa"_s,

@@ -13,9 +13,13 @@ VTRouter::VTRouter(AppStateNotifier *notifier, QObject *parent)
     append(makePageEntry(u"/"_s, {}));
 }
 
-void VTRouter::registerPage(const QString &pageName, const QUrl &url) { m_pageUrls.insert(pageName, url); }
+void VTRouter::registerPage(const QString &pageName, const QUrl &url) {
+    m_pageUrls.insert(pageName, url);
+}
 
-QUrl VTRouter::pageUrl(const QString &pageName) const { return m_pageUrls.value(pageName, m_placeholderUrl); }
+QUrl VTRouter::pageUrl(const QString &pageName) const {
+    return m_pageUrls.value(pageName, m_placeholderUrl);
+}
 
 VTRouter::Entry VTRouter::makePageEntry(const QString &location, const ParamMap &extraMap) {
     Entry entry;
@@ -175,7 +179,9 @@ bool VTRouter::isCovered(int row) const {
     return false;
 }
 
-int VTRouter::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
+int VTRouter::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
 
 QVariant VTRouter::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= m_entries.size())
@@ -216,17 +222,11 @@ QVariant VTRouter::data(const QModelIndex &index, int role) const {
 
 QHash<int, QByteArray> VTRouter::roleNames() const {
     return {
-        {EntryIdRole, "entryId"},
-        {KindRole, "kind"},
-        {PageNameRole, "pageName"},
-        {PageUrlRole, "pageUrl"},
-        {InShellRole, "inShell"},
-        {ShellTabRole, "shellTab"},
-        {ArgumentsRole, "pageArguments"},
-        {SourceRole, "source"},
-        {PropertiesRole, "properties"},
-        {BarrierDismissibleRole, "barrierDismissible"},
-        {CoveredRole, "covered"},
-        {TransitionDurationRole, "transitionDuration"},
+        {EntryIdRole, "entryId"},         {KindRole, "kind"},
+        {PageNameRole, "pageName"},       {PageUrlRole, "pageUrl"},
+        {InShellRole, "inShell"},         {ShellTabRole, "shellTab"},
+        {ArgumentsRole, "pageArguments"}, {SourceRole, "source"},
+        {PropertiesRole, "properties"},   {BarrierDismissibleRole, "barrierDismissible"},
+        {CoveredRole, "covered"},         {TransitionDurationRole, "transitionDuration"},
     };
 }

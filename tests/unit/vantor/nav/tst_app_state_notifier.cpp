@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(QList<BaseAuthUser>)
 
 namespace {
-BaseAuthUser account(const QString &uid) { return {true, uid, uid + u"@example.ch"_s}; }
+BaseAuthUser account(const QString &uid) {
+    return {true, uid, uid + u"@example.ch"_s};
+}
 const BaseAuthUser nobody{};
 } // namespace
 

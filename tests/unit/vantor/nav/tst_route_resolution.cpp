@@ -18,26 +18,26 @@ private slots:
         QTest::addColumn<QString>("shellTab");
         QTest::addColumn<bool>("matched");
 
-        QTest::newRow("start signed out") << u"/"_s << false << false << u"LoginWidget"_s << QByteArray("{}") << false
-                                          << QString() << true;
+        QTest::newRow("start signed out")
+            << u"/"_s << false << false << u"LoginWidget"_s << QByteArray("{}") << false << QString() << true;
         QTest::newRow("start signed in")
             << u"/"_s << false << true << u"HomePageWidget"_s
-            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})") << true
-            << u"HomePage"_s << true;
-        QTest::newRow("unknown path signed out")
-            << u"/nowhere"_s << false << false << u"LoginWidget"_s << QByteArray("{}") << false << QString() << false;
+            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})")
+            << true << u"HomePage"_s << true;
+        QTest::newRow("unknown path signed out") << u"/nowhere"_s << false << false << u"LoginWidget"_s
+                                                 << QByteArray("{}") << false << QString() << false;
         QTest::newRow("unknown path signed in")
             << u"/nowhere?x=1"_s << false << true << u"HomePageWidget"_s
-            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})") << true
-            << u"HomePage"_s << false;
+            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})")
+            << true << u"HomePage"_s << false;
         QTest::newRow("home tab, no parameters")
             << u"/homePage"_s << false << true << u"HomePageWidget"_s
-            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})") << true
-            << u"HomePage"_s << true;
+            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})")
+            << true << u"HomePage"_s << true;
         QTest::newRow("home rows not a number")
             << u"/homePage?rows=abc"_s << false << true << u"HomePageWidget"_s
-            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})") << true
-            << u"HomePage"_s << true;
+            << QByteArray(R"({"isLoaded":false,"rows":11,"forwardPassed":null,"backwardPassed":null})")
+            << true << u"HomePage"_s << true;
         QTest::newRow("home with parameters")
             << u"/homePage?isLoaded=true&rows=7&forwardPassed=2&backwardPassed=0"_s << false << true
             << u"HomePageWidget"_s
@@ -50,19 +50,21 @@ private slots:
             << u"/fullfetchPage?isParentalLogin=true"_s << false << true << u"FullfetchPageWidget"_s
             << QByteArray(R"({"isParentalLogin":true})") << false << QString() << true;
         QTest::newRow("absences with only the transition record")
-            << u"/absences"_s << true << true << u"AbsencesWidget"_s << QByteArray("{}") << true << u"Absences"_s
-            << true;
+            << u"/absences"_s << true << true << u"AbsencesWidget"_s << QByteArray("{}") << true
+            << u"Absences"_s << true;
         QTest::newRow("absences with a parameter shows the page alone")
-            << u"/absences?x=1"_s << false << true << u"AbsencesWidget"_s << QByteArray("{}") << false << QString()
-            << true;
+            << u"/absences?x=1"_s << false << true << u"AbsencesWidget"_s << QByteArray("{}") << false
+            << QString() << true;
         QTest::newRow("exams inside the shell, JSON with reserved characters")
             << u"/exams2?course=%7B%22courseName%22%3A%22A%26B%3DC%23%2B%C3%BC%22%2C%22w%22%3A4.0%7D&periodId=81"_s
             << false << true << u"Exams2Widget"_s
-            << QByteArray("{\"course\":{\"courseName\":\"A&B=C#+ü\",\"w\":4.0},\"periodId\":81,\"isSemester\":null}") << true
-            << QString() << true;
+            << QByteArray(
+                   "{\"course\":{\"courseName\":\"A&B=C#+ü\",\"w\":4.0},\"periodId\":81,\"isSemester\":null}")
+            << true << QString() << true;
         QTest::newRow("school text") << u"/mensaMenu2OnlyMensa?school=Kanti%20Baden"_s << false << false
-                                     << u"MensaMenu2OnlyMensaWidget"_s << QByteArray(R"({"school":"Kanti Baden"})")
-                                     << false << QString() << true;
+                                     << u"MensaMenu2OnlyMensaWidget"_s
+                                     << QByteArray(R"({"school":"Kanti Baden"})") << false << QString()
+                                     << true;
     }
 
     void resolve() {
