@@ -1,25 +1,23 @@
 import QtQuick
 import Tafelo.Shell
 
-// Shows one page class with its constructor parameters; a new class replaces the page.
+// Shows one page; a new page object (another page class) replaces the page.
 Loader {
     id: loader
 
-    property url pageUrl
-    property string pageName
-    property QtObject pageArguments
+    property PageArguments page
     property int fadeDuration: 0
 
     function reload() {
-        if (pageUrl.toString() === "")
+        if (!page)
             return;
-        const properties = { "pageArguments": pageArguments };
-        if (pageUrl === AppServices.router.placeholderUrl)
-            properties.pageName = pageName;
-        setSource(pageUrl, properties);
+        const properties = { "pageArguments": page };
+        if (page.url === AppServices.router.placeholderUrl)
+            properties.pageName = page.pageName;
+        setSource(page.url, properties);
     }
 
-    onPageUrlChanged: reload()
+    onPageChanged: reload()
     Component.onCompleted: reload()
 
     onLoaded: {

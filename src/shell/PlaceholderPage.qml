@@ -1,8 +1,11 @@
 import QtQuick
+import Tafelo.Shell
 
 // Stands in for a page class that has no view yet.
 Rectangle {
-    property QtObject pageArguments
+    id: placeholder
+
+    property PageArguments pageArguments
     property string pageName
 
     objectName: "placeholder_" + pageName
@@ -13,7 +16,7 @@ Rectangle {
         anchors.centerIn: parent
         color: "#FFFFFF"
         font.pixelSize: 16
-        text: pageName
+        text: placeholder.pageName
         textFormat: Text.PlainText
     }
 }

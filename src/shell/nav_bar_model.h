@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vantor/nav/page_arguments.h"
+#include "vantor/nav/route_resolution.h"
 
 #include <QObject>
 #include <QUrl>
@@ -16,9 +17,7 @@ class NavBarModel : public QObject {
     Q_PROPERTY(VTRouter *router READ router WRITE setRouter NOTIFY bodyChanged)
     Q_PROPERTY(QString currentTab READ currentTab NOTIFY bodyChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY bodyChanged)
-    Q_PROPERTY(QString bodyPageName READ bodyPageName NOTIFY bodyChanged)
-    Q_PROPERTY(QUrl bodyUrl READ bodyUrl NOTIFY bodyChanged)
-    Q_PROPERTY(PageArguments *bodyArguments READ bodyArguments NOTIFY bodyChanged)
+    Q_PROPERTY(PageArguments *body READ body NOTIFY bodyChanged)
     Q_PROPERTY(QStringList tabNames READ tabNames CONSTANT)
 
 public:
@@ -28,24 +27,21 @@ public:
     void setRouter(VTRouter *router);
 
     // tab: a tab name, or the empty text for a page inside the shell with no tab highlighted.
-    Q_INVOKABLE void start(const QString &tab, const QString &pageName, PageArguments *arguments);
+    Q_INVOKABLE void start(const QString &tab, PageArguments *page);
     Q_INVOKABLE void selectTab(int index);
 
     QString currentTab() const { return m_currentTab; }
     int currentIndex() const { return int(tabNames().indexOf(m_currentTab)); }
-    QString bodyPageName() const { return m_bodyPageName; }
-    QUrl bodyUrl() const;
-    PageArguments *bodyArguments() const { return m_bodyArguments; }
+    PageArguments *body() const { return m_body; }
     QStringList tabNames() const;
 
 signals:
     void bodyChanged();
 
 private:
-    void show(const QString &pageName, const Json &arguments);
+    void show(const PageSpec &page);
 
     VTRouter *m_router = nullptr;
     QString m_currentTab = QStringLiteral("HomePage");
-    QString m_bodyPageName;
-    PageArguments *m_bodyArguments = nullptr;
+    PageArguments *m_body = nullptr;
 };

@@ -1,5 +1,11 @@
 #include "vantor/nav/page_arguments.h"
 
+PageArguments::PageArguments(QString pageName, QUrl url, Json arguments, QObject *parent)
+    : QObject(parent)
+    , m_pageName(std::move(pageName))
+    , m_url(std::move(url))
+    , m_arguments(std::move(arguments)) {}
+
 void PageArguments::setJson(Json arguments) {
     if (arguments == m_arguments)
         return;

@@ -21,13 +21,17 @@ QUrl VTRouter::pageUrl(const QString &pageName) const {
     return m_pageUrls.value(pageName, m_placeholderUrl);
 }
 
+PageArguments *VTRouter::makePage(const PageSpec &page, QObject *parent) const {
+    return new PageArguments(page.pageName, pageUrl(page.pageName), page.arguments, parent);
+}
+
 VTRouter::Entry VTRouter::makePageEntry(const QString &location, const ParamMap &extraMap) {
     Entry entry;
     entry.id = m_nextId++;
     entry.location = location;
     entry.extraMap = extraMap;
     entry.resolved = resolveLocation(location, extraMap, m_notifier->loggedIn());
-    entry.arguments = new PageArguments(entry.resolved.page.arguments, this);
+    entry.arguments = makePage(entry.resolved.page, this);
     if (!entry.resolved.matched)
         qCDebug(lcRouter) << "no route for" << location;
     return entry;
@@ -163,8 +167,14 @@ void VTRouter::refresh() {
         ResolvedRoute resolved = resolveLocation(entry.location, entry.extraMap, m_notifier->loggedIn());
         if (resolved == entry.resolved)
             continue;
+        const bool samePageClass = resolved.page.pageName == entry.resolved.page.pageName;
         entry.resolved = std::move(resolved);
-        entry.arguments->setJson(entry.resolved.page.arguments);
+        if (samePageClass) {
+            entry.arguments->setJson(entry.resolved.page.arguments);
+        } else {
+            entry.arguments->deleteLater();
+            entry.arguments = makePage(entry.resolved.page, this);
+        }
         emit dataChanged(index(row), index(row));
     }
     emit stackChanged();
@@ -192,15 +202,11 @@ QVariant VTRouter::data(const QModelIndex &index, int role) const {
         return entry.id;
     case KindRole:
         return int(entry.kind);
-    case PageNameRole:
-        return entry.resolved.page.pageName;
-    case PageUrlRole:
-        return entry.kind == EntryKind::Page ? pageUrl(entry.resolved.page.pageName) : QUrl();
     case InShellRole:
         return entry.resolved.inShell;
     case ShellTabRole:
         return entry.resolved.shellTab;
-    case ArgumentsRole:
+    case PageRole:
         return QVariant::fromValue<QObject *>(entry.arguments.data());
     case SourceRole:
         return entry.source;
@@ -222,11 +228,15 @@ QVariant VTRouter::data(const QModelIndex &index, int role) const {
 
 QHash<int, QByteArray> VTRouter::roleNames() const {
     return {
-        {EntryIdRole, "entryId"},         {KindRole, "kind"},
-        {PageNameRole, "pageName"},       {PageUrlRole, "pageUrl"},
-        {InShellRole, "inShell"},         {ShellTabRole, "shellTab"},
-        {ArgumentsRole, "pageArguments"}, {SourceRole, "source"},
-        {PropertiesRole, "properties"},   {BarrierDismissibleRole, "barrierDismissible"},
-        {CoveredRole, "covered"},         {TransitionDurationRole, "transitionDuration"},
+        {EntryIdRole, "entryId"},
+        {KindRole, "kind"},
+        {InShellRole, "inShell"},
+        {ShellTabRole, "shellTab"},
+        {PageRole, "page"},
+        {SourceRole, "source"},
+        {PropertiesRole, "properties"},
+        {BarrierDismissibleRole, "barrierDismissible"},
+        {CoveredRole, "covered"},
+        {TransitionDurationRole, "transitionDuration"},
     };
 }

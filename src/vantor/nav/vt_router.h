@@ -37,11 +37,9 @@ public:
     enum Role {
         EntryIdRole = Qt::UserRole + 1,
         KindRole,
-        PageNameRole,
-        PageUrlRole,
         InShellRole,
         ShellTabRole,
-        ArgumentsRole,
+        PageRole,
         SourceRole,
         PropertiesRole,
         BarrierDismissibleRole,
@@ -56,6 +54,8 @@ public:
     void setPlaceholderUrl(const QUrl &url) { m_placeholderUrl = url; }
     QUrl placeholderUrl() const { return m_placeholderUrl; }
     QUrl pageUrl(const QString &pageName) const;
+    // A shown page of that class with those parameters, owned by parent.
+    PageArguments *makePage(const PageSpec &page, QObject *parent) const;
 
     void go(const QString &location, const ParamMap &extraMap = {});
     void goNamed(const QString &routeName, const QMap<QString, QString> &queryParameters = {},

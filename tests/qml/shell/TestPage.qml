@@ -1,8 +1,9 @@
 import QtQuick
+import Tafelo.Shell
 
 Rectangle {
     property string name
-    property QtObject pageArguments
+    property PageArguments pageArguments
 
     objectName: name + "Page"
     color: "white"

@@ -9,7 +9,9 @@ class TestVTRouter : public QObject {
     Q_OBJECT
 
     static QString pageAt(const VTRouter &router, int row) {
-        return router.data(router.index(row), VTRouter::PageNameRole).toString();
+        return qobject_cast<PageArguments *>(
+                   router.data(router.index(row), VTRouter::PageRole).value<QObject *>())
+            ->pageName();
     }
     static bool coveredAt(const VTRouter &router, int row) {
         return router.data(router.index(row), VTRouter::CoveredRole).toBool();

@@ -1,0 +1,40 @@
+import QtQuick
+
+// One item of the tab bar: the tab's icon above its label.
+MouseArea {
+    id: item
+
+    property string label
+    property string glyph
+    property string fontFamily: "Material Icons Round"
+    property int fontWeight: Font.Normal
+    property bool selected
+    readonly property color tint: selected ? "#CE035F" : "#95A1AC"
+
+    objectName: "tab_" + label
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 2
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: item.glyph
+            color: item.tint
+            font.family: item.fontFamily
+            font.weight: item.fontWeight
+            font.pixelSize: 24
+        }
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: item.label
+            color: item.tint
+            elide: Text.ElideRight
+            font.family: "Roboto"
+            font.pixelSize: 11
+        }
+    }
+}

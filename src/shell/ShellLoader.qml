@@ -1,0 +1,16 @@
+import QtQuick
+import Tafelo.Shell
+
+// Shows the tab shell for a router entry; a new page object builds a new shell.
+Loader {
+    property string initialTab
+    property PageArguments page
+
+    function reload() {
+        if (page)
+            setSource(Qt.resolvedUrl("NavBarPage.qml"), { "initialTab": initialTab, "page": page });
+    }
+
+    onPageChanged: reload()
+    Component.onCompleted: reload()
+}
