@@ -1,24 +1,22 @@
 import QtQuick
-import QtQuick.Controls
 import Tafelo.Shell
 
-ApplicationWindow {
+// The window shows the splash in its first frame; the pages and their controls load behind it.
+Window {
     width: 1280
     height: 800
     visible: true
     title: "Tafelo"
     color: "#14181B"
 
-    NavigationHost {
+    Loader {
         anchors.fill: parent
+        asynchronous: true
+        source: "qrc:/AppContent.qml"
     }
 
-    SnackBarHost {
-        anchors {
-            left: parent.left
-            right: parent.right
-            bottom: parent.bottom
-            margins: 8
-        }
+    SplashScreen {
+        anchors.fill: parent
+        visible: AppServices.notifier.starting
     }
 }

@@ -7,13 +7,17 @@
 #include "vantor/theme/application_fonts.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+Q_LOGGING_CATEGORY(lcStartup, "tafelo.startup", QtWarningMsg)
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
@@ -23,7 +27,6 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
 
     // No cloud client is built in yet: the stream reports that nobody is signed in.
     AuthUserStream authUserStream;
@@ -38,13 +41,16 @@ int main(int argc, char *argv[]) {
     qmlRegisterSingletonInstance("Tafelo", 1, 0, "VTAppState", &appState);
 
     AppStateNotifier notifier;
-    VTRouter router(&notifier);
+    VTRouter router(&notifier, AppServices::pageRegistry());
     SnackBarService snackBars;
     AppServices services(&router, &notifier, &snackBars);
 
     QObject::connect(&authUserStream, &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
     authUserStream.publish(BaseAuthUser{});
-    QTimer::singleShot(1s, &notifier, &AppStateNotifier::stopShowingSplashImage);
+    QTimer::singleShot(1s, &notifier, [&notifier] {
+        loadApplicationFonts(); // in case the window never drew a frame
+        notifier.stopShowingSplashImage();
+    });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);
@@ -52,5 +58,15 @@ int main(int argc, char *argv[]) {
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Main.qml"_s));
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] {
+                qCDebug(lcStartup, "first frame");
+                // The splash needs no text: the faces load behind it, before any page is built.
+                loadApplicationFonts();
+            },
+            Qt::SingleShotConnection);
+    }
     return QGuiApplication::exec();
 }

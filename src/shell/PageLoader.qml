@@ -9,7 +9,7 @@ Loader {
     property int fadeDuration: 0
 
     function reload() {
-        if (!page)
+        if (!page || !active)
             return;
         const properties = { "pageArguments": page };
         if (page.url === AppServices.router.placeholderUrl)
@@ -18,9 +18,11 @@ Loader {
     }
 
     onPageChanged: reload()
+    onActiveChanged: reload()
     Component.onCompleted: reload()
 
     onLoaded: {
+        AppServices.router.reportPageShown(page.pageName);
         if (fadeDuration <= 0)
             return;
         item.opacity = 0;

@@ -7,10 +7,11 @@ Loader {
     property PageArguments page
 
     function reload() {
-        if (page)
+        if (page && active)
             setSource(Qt.resolvedUrl("NavBarPage.qml"), { "initialTab": initialTab, "page": page });
     }
 
     onPageChanged: reload()
+    onActiveChanged: reload()
     Component.onCompleted: reload()
 }

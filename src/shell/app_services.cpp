@@ -13,7 +13,6 @@ AppServices::AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarS
     , m_notifier(notifier)
     , m_snackBars(snackBars) {
     Q_ASSERT(!s_instance);
-    m_router->setPlaceholderUrl(QUrl(QStringLiteral("qrc:/Tafelo/Shell/PlaceholderPage.qml")));
     s_instance = this;
 }
 
@@ -29,4 +28,8 @@ AppServices *AppServices::create(QQmlEngine *, QJSEngine *) {
     Q_ASSERT(s_instance);
     QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
     return s_instance;
+}
+
+PageRegistry AppServices::pageRegistry() {
+    return PageRegistry{{}, QUrl(QStringLiteral("qrc:/Tafelo/Shell/PlaceholderPage.qml"))};
 }

@@ -26,6 +26,9 @@ public:
     ~AppServices() override;
 
     static AppServices *create(QQmlEngine *, QJSEngine *);
+    // The page registry the views start from: every page class shows the placeholder until
+    // its view is registered.
+    static PageRegistry pageRegistry();
     static AppServices *instance();
 
     VTRouter *router() const { return m_router; }

@@ -29,7 +29,7 @@ private slots:
         QVERIFY(tafelo.waitForStarted());
 
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += tafelo.readAll()).contains("showing \"LoginWidget\" at \"/\""),
+        QTRY_VERIFY_WITH_TIMEOUT((output += tafelo.readAll()).contains("page on screen \"LoginWidget\""),
                                  15000);
         QVERIFY2(sinceStart.elapsed() >= 1000, "the splash is shown for the first second");
         QVERIFY(output.contains("Windows erkannt: Firebase Plugins im Silent-Mode."));

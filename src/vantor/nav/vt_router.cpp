@@ -6,23 +6,16 @@ using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcRouter, "tafelo.router")
 
-VTRouter::VTRouter(AppStateNotifier *notifier, QObject *parent)
+VTRouter::VTRouter(AppStateNotifier *notifier, PageRegistry pages, QObject *parent)
     : QAbstractListModel(parent)
-    , m_notifier(notifier) {
+    , m_notifier(notifier)
+    , m_pages(std::move(pages)) {
     connect(m_notifier, &AppStateNotifier::changed, this, &VTRouter::refresh);
     append(makePageEntry(u"/"_s, {}));
 }
 
-void VTRouter::registerPage(const QString &pageName, const QUrl &url) {
-    m_pageUrls.insert(pageName, url);
-}
-
-QUrl VTRouter::pageUrl(const QString &pageName) const {
-    return m_pageUrls.value(pageName, m_placeholderUrl);
-}
-
 PageArguments *VTRouter::makePage(const PageSpec &page, QObject *parent) const {
-    return new PageArguments(page.pageName, pageUrl(page.pageName), page.arguments, parent);
+    return new PageArguments(page.pageName, m_pages.url(page.pageName), page.arguments, parent);
 }
 
 VTRouter::Entry VTRouter::makePageEntry(const QString &location, const ParamMap &extraMap) {
@@ -134,6 +127,10 @@ void VTRouter::closeEntry(int entryId, const QVariant &result) {
         finish(entry, result);
         return;
     }
+}
+
+void VTRouter::reportPageShown(const QString &pageName) const {
+    qCDebug(lcRouter) << "page on screen" << pageName;
 }
 
 void VTRouter::append(Entry entry) {

@@ -2,6 +2,7 @@
 
 #include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/page_arguments.h"
+#include "vantor/nav/page_registry.h"
 #include "vantor/nav/route_resolution.h"
 
 #include <QAbstractListModel>
@@ -47,13 +48,9 @@ public:
         TransitionDurationRole,
     };
 
-    explicit VTRouter(AppStateNotifier *notifier, QObject *parent = nullptr);
+    VTRouter(AppStateNotifier *notifier, PageRegistry pages, QObject *parent = nullptr);
 
-    // The QML file of a page class; classes without one show the placeholder page.
-    void registerPage(const QString &pageName, const QUrl &url);
-    void setPlaceholderUrl(const QUrl &url) { m_placeholderUrl = url; }
-    QUrl placeholderUrl() const { return m_placeholderUrl; }
-    QUrl pageUrl(const QString &pageName) const;
+    QUrl placeholderUrl() const { return m_pages.placeholder; }
     // A shown page of that class with those parameters, owned by parent.
     PageArguments *makePage(const PageSpec &page, QObject *parent) const;
 
@@ -78,6 +75,8 @@ public:
     QCoro::Task<QVariant> showBottomSheet(const QUrl &source, const QVariantMap &properties = {});
     // A dialog or sheet closes itself (or its barrier closes it).
     Q_INVOKABLE void closeEntry(int entryId, const QVariant &result = {});
+    // A view reports that a page is on screen (diagnostics only).
+    Q_INVOKABLE void reportPageShown(const QString &pageName) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -111,7 +110,6 @@ private:
 
     AppStateNotifier *m_notifier;
     QList<Entry> m_entries;
-    QHash<QString, QUrl> m_pageUrls;
-    QUrl m_placeholderUrl;
+    PageRegistry m_pages;
     int m_nextId = 1;
 };

@@ -3,7 +3,12 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 
+#include <utility>
+
 void loadApplicationFonts() {
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
     QDirIterator fonts(QStringLiteral(":/fonts"));
     while (fonts.hasNext()) {
         const QString file = fonts.next();

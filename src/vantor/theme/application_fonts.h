@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the embedded Roboto and icon faces with the application; call once after the
-// application object exists.
+// Registers the embedded Roboto and icon faces with the application, once; later calls do
+// nothing. Call after the application object exists.
 void loadApplicationFonts();

@@ -38,6 +38,16 @@ private:
     QStringList m_log;
 };
 
+PageRegistry testPages() {
+    PageRegistry registry = AppServices::pageRegistry();
+    const QString dir = QStringLiteral(QUICK_TEST_SOURCE_DIR);
+    for (const auto &[page, file] : {std::pair{u"HomePageWidget"_s, u"HomeTestPage.qml"_s},
+                                     std::pair{u"GradesWidget"_s, u"GradesTestPage.qml"_s},
+                                     std::pair{u"NewsWidget"_s, u"NewsTestPage.qml"_s}})
+        registry.pages.insert(page, QUrl::fromLocalFile(dir + u'/' + file));
+    return registry;
+}
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -46,17 +56,12 @@ public slots:
         engine->addImportPath(u"qrc:/"_s);
         m_notifier.update({true, u"uid"_s, u"student@example.ch"_s});
         m_notifier.stopShowingSplashImage();
-        const QString dir = QStringLiteral(QUICK_TEST_SOURCE_DIR);
-        for (const auto &[page, file] : {std::pair{u"HomePageWidget"_s, u"HomeTestPage.qml"_s},
-                                         std::pair{u"GradesWidget"_s, u"GradesTestPage.qml"_s},
-                                         std::pair{u"NewsWidget"_s, u"NewsTestPage.qml"_s}})
-            m_router.registerPage(page, QUrl::fromLocalFile(dir + u'/' + file));
         engine->rootContext()->setContextProperty(u"testDriver"_s, &m_driver);
     }
 
 private:
     AppStateNotifier m_notifier;
-    VTRouter m_router{&m_notifier};
+    VTRouter m_router{&m_notifier, testPages()};
     SnackBarService m_snackBars;
     AppServices m_services{&m_router, &m_notifier, &m_snackBars};
     TestDriver m_driver{&m_router};

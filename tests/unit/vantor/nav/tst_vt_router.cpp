@@ -20,7 +20,7 @@ class TestVTRouter : public QObject {
 private slots:
     void startsOnTheStartRoute() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier);
+        VTRouter router(&notifier, {});
         QCOMPARE(router.rowCount(), 1);
         QCOMPARE(router.location(), u"/"_s);
         QVERIFY(!router.canPop());
@@ -28,7 +28,7 @@ private slots:
 
     void signInRefreshesTheStartRoute() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier);
+        VTRouter router(&notifier, {});
         QCOMPARE(pageAt(router, 0), u"LoginWidget"_s);
         notifier.update({true, u"uid"_s, u"a@b.ch"_s});
         QCOMPARE(pageAt(router, 0), u"HomePageWidget"_s);
@@ -37,7 +37,7 @@ private slots:
 
     void pushPopAndSafePop() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier);
+        VTRouter router(&notifier, {});
         router.pushNamed(u"News"_s);
         QVERIFY(router.canPop());
         QCOMPARE(router.location(), u"/news"_s);
@@ -54,7 +54,7 @@ private slots:
 
     void dialogStaysBeneathAPushedPageAndGivesItsResult() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier);
+        VTRouter router(&notifier, {});
         std::optional<QVariant> result;
         auto task = router.showDialog(QUrl(u"qrc:/Dialog.qml"_s));
         auto done = task.then([&](const QVariant &value) { result = value; });
@@ -75,7 +75,7 @@ private slots:
 
     void goRemovesOpenDialogs() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier);
+        VTRouter router(&notifier, {});
         std::optional<QVariant> result;
         auto task = router.showBottomSheet(QUrl(u"qrc:/Sheet.qml"_s));
         auto done = task.then([&](const QVariant &value) { result = value; });
@@ -88,7 +88,7 @@ private slots:
 
     void unknownRouteNamesChangeNothing() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier);
+        VTRouter router(&notifier, {});
         router.pushNamed(u"/etc/passwd"_s);
         router.goNamed(u"Nope"_s);
         QCOMPARE(router.rowCount(), 1);
