@@ -1,13 +1,17 @@
 #include "app_state.h"
 #include "auth/auth_user_stream.h"
+#include "backend/api_requests/api_manager.h"
 #include "custom_code/actions/app_lifecycle_observer.h"
+#include "pages/pages.h"
 #include "shell/app_services.h"
 #include "vantor/storage/keychain_credential_store.h"
 #include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
@@ -21,6 +25,7 @@ Q_LOGGING_CATEGORY(lcStartup, "tafelo.startup", QtWarningMsg)
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
@@ -41,9 +46,23 @@ int main(int argc, char *argv[]) {
     qmlRegisterSingletonInstance("Tafelo", 1, 0, "VTAppState", &appState);
 
     AppStateNotifier notifier;
-    VTRouter router(&notifier, AppServices::pageRegistry());
+    PageRegistry pages = AppServices::pageRegistry();
+    registerPages(pages);
+    VTRouter router(&notifier, std::move(pages));
     SnackBarService snackBars;
-    AppServices services(&router, &notifier, &snackBars);
+    QNetworkAccessManager network;
+    ApiManager api(network);
+    NullAnalyticsSink analyticsSink; // collection is off for the whole run
+    AnalyticsLogger analytics(analyticsSink, [] { return QString(); });
+    AppServices services(AppContext{
+        .appState = &appState,
+        .router = &router,
+        .notifier = &notifier,
+        .snackBars = &snackBars,
+        .backend = BackendEndpoint{&api},
+        .analytics = &analytics,
+        .launchUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); },
+    });
 
     QObject::connect(&authUserStream, &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
     authUserStream.publish(BaseAuthUser{});

@@ -6,12 +6,9 @@ namespace {
 AppServices *s_instance = nullptr;
 }
 
-AppServices::AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars,
-                         QObject *parent)
+AppServices::AppServices(AppContext context, QObject *parent)
     : QObject(parent)
-    , m_router(router)
-    , m_notifier(notifier)
-    , m_snackBars(snackBars) {
+    , m_context(std::move(context)) {
     Q_ASSERT(!s_instance);
     s_instance = this;
 }

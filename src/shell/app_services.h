@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_context.h"
 #include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
@@ -21,8 +22,7 @@ class AppServices : public QObject {
     Q_PROPERTY(SnackBarService *snackBars READ snackBars CONSTANT)
 
 public:
-    AppServices(VTRouter *router, AppStateNotifier *notifier, SnackBarService *snackBars,
-                QObject *parent = nullptr);
+    explicit AppServices(AppContext context, QObject *parent = nullptr);
     ~AppServices() override;
 
     static AppServices *create(QQmlEngine *, QJSEngine *);
@@ -31,12 +31,12 @@ public:
     static PageRegistry pageRegistry();
     static AppServices *instance();
 
-    VTRouter *router() const { return m_router; }
-    AppStateNotifier *notifier() const { return m_notifier; }
-    SnackBarService *snackBars() const { return m_snackBars; }
+    VTRouter *router() const { return m_context.router; }
+    AppStateNotifier *notifier() const { return m_context.notifier; }
+    SnackBarService *snackBars() const { return m_context.snackBars; }
+    // What page models are given when their view creates them.
+    const AppContext &context() const { return m_context; }
 
 private:
-    VTRouter *m_router;
-    AppStateNotifier *m_notifier;
-    SnackBarService *m_snackBars;
+    AppContext m_context;
 };

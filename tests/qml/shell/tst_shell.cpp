@@ -63,7 +63,8 @@ private:
     AppStateNotifier m_notifier;
     VTRouter m_router{&m_notifier, testPages()};
     SnackBarService m_snackBars;
-    AppServices m_services{&m_router, &m_notifier, &m_snackBars};
+    AppServices m_services{
+        AppContext{.router = &m_router, .notifier = &m_notifier, .snackBars = &m_snackBars}};
     TestDriver m_driver{&m_router};
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/analytics/analytics_logger.h"
+#include "backend/api_requests/api_call_support.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QUrl>
+
+#include <functional>
+
+class AppStateNotifier;
+class SnackBarService;
+class VTAppState;
+class VTRouter;
+
+// Opens http(s), sms: and mailto: addresses with the platform's handler; false when that fails.
+using UrlLauncher = std::function<bool(const QUrl &)>;
+
+// The services every page model works with. main() wires the real ones; tests pass fakes.
+struct AppContext {
+    VTAppState *appState = nullptr;
+    VTRouter *router = nullptr;
+    AppStateNotifier *notifier = nullptr;
+    SnackBarService *snackBars = nullptr;
+    BackendEndpoint backend;
+    const AnalyticsLogger *analytics = nullptr;
+    UrlLauncher launchUrl;
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    QRandomGenerator *random = QRandomGenerator::global();
+};

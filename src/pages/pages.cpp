@@ -1,0 +1,14 @@
+#include "pages/pages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The view files of the page classes, under the module's resource folder.
+const std::initializer_list<std::pair<const char16_t *, const char16_t *>> pageViews = {};
+} // namespace
+
+void registerPages(PageRegistry &registry) {
+    for (const auto &[pageName, file] : pageViews)
+        registry.pages.insert(QString::fromUtf16(pageName),
+                              QUrl(u"qrc:/Tafelo/Pages/"_s + QString::fromUtf16(file)));
+}
