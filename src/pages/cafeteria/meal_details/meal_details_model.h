@@ -1,0 +1,55 @@
+#pragma once
+
+#include "pages/cafeteria/meals/cafeteria_model.h"
+#include "vantor/nav/page_arguments.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+
+// The meal page: every shown value of the route's meal as ready text. A page without a meal
+// shows "null" everywhere and no tags.
+class MealDetailsModel : public CafeteriaModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY mealChanged)
+    Q_PROPERTY(QUrl pictureUrl READ pictureUrl NOTIFY mealChanged)
+    Q_PROPERTY(QString title READ title NOTIFY mealChanged)
+    Q_PROPERTY(QString date READ date NOTIFY mealChanged)
+    Q_PROPERTY(QStringList tags READ tags NOTIFY mealChanged)
+    Q_PROPERTY(QVariantList nutrientRows READ nutrientRows NOTIFY mealChanged)
+    Q_PROPERTY(QString weight READ weight NOTIFY mealChanged)
+    Q_PROPERTY(QVariantList prices READ prices NOTIFY mealChanged)
+
+public:
+    explicit MealDetailsModel(QObject *parent = nullptr);
+
+    PageArguments *pageArguments() const { return m_pageArguments; }
+    void setPageArguments(PageArguments *arguments);
+    void setMeal(Json meal);
+
+    // Empty when the meal has no picture or its address is not http(s).
+    QUrl pictureUrl() const;
+    QString title() const;
+    QString date() const;
+    QStringList tags() const;
+    // Two rows of three {label, value} columns.
+    QVariantList nutrientRows() const;
+    QString weight() const;
+    // Always three {person, price} columns.
+    QVariantList prices() const;
+
+    // Logs the page's screen view.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void goBack();
+
+signals:
+    void mealChanged();
+
+private:
+    QString text(std::string_view path) const;
+
+    QPointer<PageArguments> m_pageArguments;
+    Json m_meal;
+};

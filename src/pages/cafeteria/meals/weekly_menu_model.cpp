@@ -1,0 +1,26 @@
+#include "pages/cafeteria/meals/weekly_menu_model.h"
+
+#include "backend/api_requests/api_manager.h"
+#include "pages/cafeteria/meals/meal_fields.h"
+
+using namespace Qt::StringLiterals;
+
+void WeeklyMenuModel::start() {
+    context().analytics->logFirebaseEvent(u"screen_view"_s,
+                                          Json{{"screen_name", screenName().toStdString()}});
+    build();
+}
+
+void WeeklyMenuModel::openMeal(int dayIndex, int mealIndex) {
+    if (const auto meal = weeklyMenuMeal(m_body, dayIndex, mealIndex))
+        openMealDetails(context(), mealTapEvent(), *meal);
+}
+
+void WeeklyMenuModel::showAnswer(int request, const ApiCallResponse &response) {
+    if (request <= m_requestShown)
+        return;
+    m_requestShown = request;
+    m_body = response.decodedBody.value_or(Json());
+    m_menu = readWeeklyMenu(m_body);
+    emit menuChanged();
+}

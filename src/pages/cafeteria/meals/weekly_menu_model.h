@@ -1,0 +1,53 @@
+#pragma once
+
+#include "pages/cafeteria/meals/cafeteria_model.h"
+#include "pages/cafeteria/meals/weekly_menu.h"
+
+#include <QVariantList>
+
+#include <optional>
+
+struct ApiCallResponse;
+
+// The base of the two weekly menu pages: shows the newest answer that has arrived as day cards
+// and opens the meal page for a tapped meal. Subclasses fetch.
+class WeeklyMenuModel : public CafeteriaModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool loaded READ loaded NOTIFY menuChanged)
+    Q_PROPERTY(bool emptyWeek READ emptyWeek NOTIFY menuChanged)
+    Q_PROPERTY(QVariantList days READ days NOTIFY menuChanged)
+
+public:
+    using CafeteriaModel::CafeteriaModel;
+
+    bool loaded() const { return m_body.has_value(); }
+    bool emptyWeek() const { return m_menu.emptyWeek; }
+    QVariantList days() const { return m_menu.days; }
+
+    // The page opens: logs its screen view and builds.
+    Q_INVOKABLE void start();
+    // The page's one rebuild after its first frame.
+    Q_INVOKABLE void afterFirstFrame() { build(); }
+    Q_INVOKABLE void openMeal(int dayIndex, int mealIndex);
+
+signals:
+    void menuChanged();
+
+protected:
+    virtual QString screenName() const = 0;
+    virtual QString mealTapEvent() const = 0;
+    // A build asks for the menu.
+    virtual void build() = 0;
+
+    // The number of the next request; answers are shown only when newer than the one shown.
+    int nextRequest() { return ++m_requestsSent; }
+    void showAnswer(int request, const ApiCallResponse &response);
+
+private:
+    int m_requestsSent = 0;
+    int m_requestShown = 0;
+    // The shown answer's body; a loaded answer without a body holds null.
+    std::optional<Json> m_body;
+    WeeklyMenu m_menu;
+};

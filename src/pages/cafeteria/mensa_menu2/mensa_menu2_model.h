@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pages/cafeteria/meals/weekly_menu_model.h"
+
+#include <QCoro/QCoroTask>
+
+// The signed-in weekly menu: asked through the state store's cafeteria cache, so the run's first
+// good answer serves every opening. Rebuilds when the store notifies.
+class MensaMenu2Model : public WeeklyMenuModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit MensaMenu2Model(QObject *parent = nullptr);
+
+protected:
+    QString screenName() const override;
+    QString mealTapEvent() const override;
+    void build() override;
+
+private:
+    QCoro::Task<> fetch();
+
+    QMetaObject::Connection m_storeWatch;
+};
