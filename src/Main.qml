@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tafelo.Kit
 import Tafelo.Shell
 
 ApplicationWindow {
@@ -7,7 +9,9 @@ ApplicationWindow {
     height: 800
     visible: true
     title: "Tafelo"
-    color: "#14181B"
+    color: VantorTheme.primaryBackground
+    // The stored mode picks the controls' base theme; the kit's colours are the same in both.
+    Material.theme: VantorTheme.dark ? Material.Dark : Material.Light
 
     NavigationHost {
         anchors.fill: parent

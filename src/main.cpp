@@ -2,6 +2,7 @@
 #include "auth/auth_user_stream.h"
 #include "custom_code/actions/app_lifecycle_observer.h"
 #include "shell/app_services.h"
+#include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
 #include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
@@ -23,14 +24,16 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
 
     // No cloud client is built in yet: the stream reports that nobody is signed in.
     AuthUserStream authUserStream;
     qDebug("Windows erkannt: Firebase Plugins im Silent-Mode.");
 
+    // The theme's fonts and the store of its mode, before the state store is loaded.
+    loadApplicationFonts();
     PreferencesStore preferences(PreferencesStore::defaultFolder());
     preferences.load();
+    VantorTheme theme(&preferences);
     KeychainCredentialStore credentials(QGuiApplication::applicationName());
     VTAppState appState(preferences, credentials);
     QCoro::waitFor(appState.initializePersistedState());
