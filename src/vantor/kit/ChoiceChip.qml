@@ -13,6 +13,7 @@ AbstractButton {
 
     readonly property ChipStyle shownStyle: modelData.selected ? selectedStyle : unselectedStyle
 
+    objectName: "chip:" + modelData.label
     implicitWidth: Math.min(implicitContentWidth + leftPadding + rightPadding, maximumWidth)
     implicitHeight: 32
     leftPadding: 12

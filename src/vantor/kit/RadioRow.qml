@@ -16,11 +16,13 @@ AbstractButton {
 
     readonly property vantorTextStyle shownStyle: modelData.selected ? selectedTextStyle : textStyle
 
+    objectName: "option:" + modelData.label
     implicitWidth: implicitContentWidth
     onClicked: modelData.tap()
 
     contentItem: Row {
         RadioButton {
+            objectName: "radio"
             anchors.verticalCenter: parent.verticalCenter
             // Driven by the controller only.
             checkable: false

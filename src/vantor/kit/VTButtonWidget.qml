@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tafelo.Kit
 
 // The kit's push button. A tap runs tapAction and makes the button busy until the action has
@@ -18,11 +19,15 @@ AbstractButton {
     property bool showLoadingIndicator: true
 
     readonly property bool busy: busyState.busy
-    readonly property bool textHidden: options.textStyle.font.pixelSize === 0
+    readonly property bool textHidden: options.textStyle.hidesText
     readonly property color foreground: options.textStyle.hasColor ? options.textStyle.color : "white"
     readonly property bool iconOnly: iconGlyph !== "" && textHidden
 
-    implicitWidth: options.width >= 0 ? options.width : (busy ? labelMetrics.width : content.implicitWidth) + leftPadding + rightPadding
+    // The label measured on one line; the icon only while it shows.
+    readonly property real labelWidth: Math.ceil(labelMetrics.advanceWidth)
+    readonly property real iconWidth: iconGlyph !== "" && !busy ? iconSize + 2 * options.iconPadding : 0
+
+    implicitWidth: options.width >= 0 ? options.width : (iconOnly ? 0 : labelWidth) + iconWidth + leftPadding + rightPadding
     implicitHeight: options.height
     leftPadding: options.leftPadding
     rightPadding: options.rightPadding
@@ -99,11 +104,15 @@ AbstractButton {
             }
         }
 
-        MyCircularProgressIndicator {
+        BusyIndicator {
+            objectName: "busyRing"
             anchors.centerIn: parent
+            width: 23
+            height: 23
+            padding: 0
             visible: button.busy
-            size: 23
-            color: button.foreground
+            running: visible
+            Material.accent: button.foreground
         }
     }
 }

@@ -43,6 +43,7 @@ Rectangle {
 
     ComboBox {
         id: box
+        objectName: "box"
         anchors.fill: parent
         enabled: choice.options.length > 0
         model: choice.options
@@ -59,6 +60,7 @@ Rectangle {
         }
 
         contentItem: Text {
+            objectName: "shownText"
             textFormat: Text.PlainText
             text: root.showsHint ? root.hintText : choice.currentLabel
             font: root.textStyle.font

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tafelo.Kit
 
 // The kit's square icon button. A tap runs tapAction; taps while it runs are dropped. With
@@ -64,11 +65,15 @@ AbstractButton {
             color: button.iconColor
         }
 
-        MyCircularProgressIndicator {
+        BusyIndicator {
+            objectName: "busyRing"
             anchors.centerIn: parent
+            width: button.effectiveIconSize
+            height: button.effectiveIconSize
+            padding: 0
             visible: button.showLoadingIndicator && button.busy
-            size: button.effectiveIconSize
-            color: button.iconColor
+            running: visible
+            Material.accent: button.iconColor
         }
     }
 }

@@ -14,10 +14,13 @@ struct VantorTextStyle {
     Q_PROPERTY(QFont font MEMBER font)
     Q_PROPERTY(QColor color MEMBER color)
     Q_PROPERTY(bool hasColor READ hasColor)
+    Q_PROPERTY(bool hidesText MEMBER hidesText)
 
 public:
     QFont font;
     QColor color; // invalid: no colour
+    // A font size of 0, which a font cannot hold: the control shows no text.
+    bool hidesText = false;
 
     bool hasColor() const { return color.isValid(); }
     bool operator==(const VantorTextStyle &other) const = default;
