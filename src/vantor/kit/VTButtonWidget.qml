@@ -19,13 +19,14 @@ AbstractButton {
     property bool showLoadingIndicator: true
 
     readonly property bool busy: busyState.busy
+    readonly property bool showsRing: busy && showLoadingIndicator
     readonly property bool textHidden: options.textStyle.hidesText
     readonly property color foreground: options.textStyle.hasColor ? options.textStyle.color : "white"
     readonly property bool iconOnly: iconGlyph !== "" && textHidden
 
     // The label measured on one line; the icon only while it shows.
     readonly property real labelWidth: Math.ceil(labelMetrics.advanceWidth)
-    readonly property real iconWidth: iconGlyph !== "" && !busy ? iconSize + 2 * options.iconPadding : 0
+    readonly property real iconWidth: iconGlyph !== "" && !showsRing ? iconSize + 2 * options.iconPadding : 0
 
     implicitWidth: options.width >= 0 ? options.width : (iconOnly ? 0 : labelWidth) + iconWidth + leftPadding + rightPadding
     implicitHeight: options.height
@@ -68,7 +69,7 @@ AbstractButton {
             id: content
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
-            visible: !button.busy
+            visible: !button.showsRing
             layoutDirection: button.options.iconAlignment === Qt.AlignRight ? Qt.RightToLeft : Qt.LeftToRight
 
             Text {
@@ -110,7 +111,7 @@ AbstractButton {
             width: 23
             height: 23
             padding: 0
-            visible: button.busy
+            visible: button.showsRing
             running: visible
             Material.accent: button.foreground
         }

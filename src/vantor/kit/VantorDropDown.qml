@@ -84,10 +84,18 @@ Rectangle {
         font: root.textStyle.font
         Material.foreground: root.textStyle.hasColor ? root.textStyle.color : VantorTheme.primaryText
         delegate: ItemDelegate {
+            id: entry
             required property string modelData
             width: ListView.view ? ListView.view.width : 0
             height: 48
-            text: modelData
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: entry.modelData
+                font: entry.font
+                color: entry.Material.foreground
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
         }
 
         popup.background: Rectangle {

@@ -3,12 +3,9 @@
 void ChoiceChipsModel::setController(ChipsFieldController *controller) {
     if (controller == m_controller)
         return;
-    if (m_controller)
-        disconnect(m_controller, nullptr, this, nullptr);
+    ChipsFieldController *previous = m_controller;
     m_controller = controller;
-    if (m_controller)
-        connect(m_controller, &ChangeNotifier::changed, this, &ChoiceChipsModel::refreshSelection);
-    refreshSelection();
+    listenTo(previous, controller, [this] { refreshSelection(); });
     emit controllerChanged();
 }
 

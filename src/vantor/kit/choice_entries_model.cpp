@@ -21,6 +21,15 @@ void ChoiceEntriesModel::rebuildEntries() {
     emit optionsChanged();
 }
 
+void ChoiceEntriesModel::listenTo(ChangeNotifier *previous, ChangeNotifier *next,
+                                  const std::function<void()> &onChange) {
+    if (previous)
+        disconnect(previous, nullptr, this, nullptr);
+    if (next)
+        connect(next, &ChangeNotifier::changed, this, onChange);
+    refreshSelection();
+}
+
 void ChoiceEntriesModel::refreshSelection() {
     for (ChoiceEntry *entry : std::as_const(m_entries))
         entry->setSelected(isSelected(entry->label()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choice_entry.h"
+#include "vantor/change_notifier.h"
 
 #include <QObject>
 #include <QQmlListProperty>
@@ -36,6 +37,9 @@ protected:
 
     void rebuildEntries();
     void refreshSelection();
+    // Stops listening to the previous controller and listens to the next: onChange runs after
+    // each change of its value.
+    void listenTo(ChangeNotifier *previous, ChangeNotifier *next, const std::function<void()> &onChange);
 
 private:
     QStringList m_options;

@@ -3,15 +3,12 @@
 void SingleChoiceModel::setController(ChoiceFieldController *controller) {
     if (controller == m_controller)
         return;
-    if (m_controller)
-        disconnect(m_controller, nullptr, this, nullptr);
+    ChoiceFieldController *previous = m_controller;
     m_controller = controller;
-    if (m_controller)
-        connect(m_controller, &ChangeNotifier::changed, this, [this] {
-            refreshSelection();
-            emit reported(m_controller->variantValue());
-        });
-    refreshSelection();
+    listenTo(previous, controller, [this] {
+        refreshSelection();
+        emit reported(m_controller->variantValue());
+    });
     emit controllerChanged();
 }
 
