@@ -13,13 +13,12 @@ Item {
 
     implicitWidth: content ? content.implicitWidth : 0
     implicitHeight: content ? content.implicitHeight : 0
-    opacity: frames.opacity
+    opacity: root.frames.opacity
     transform: Matrix4x4 {
-        matrix: frames.transform
+        matrix: root.frames.transform
     }
 
-    PageLoadAnimation {
-        id: frames
+    readonly property PageLoadAnimation frames: PageLoadAnimation {
         info: root.info
         itemSize: Qt.size(root.width, root.height)
     }
@@ -43,19 +42,19 @@ Item {
         loops: root.info.loop ? Animation.Infinite : 1
 
         NumberAnimation {
-            target: frames
+            target: root.frames
             property: "elapsed"
             from: 0
-            to: frames.duration
-            duration: frames.duration
+            to: root.frames.duration
+            duration: root.frames.duration
         }
 
         NumberAnimation {
-            target: frames
+            target: root.frames
             property: "elapsed"
-            from: frames.duration
-            to: root.info.reverse ? 0 : frames.duration
-            duration: root.info.reverse ? frames.duration : 0
+            from: root.frames.duration
+            to: root.info.reverse ? 0 : root.frames.duration
+            duration: root.info.reverse ? root.frames.duration : 0
         }
     }
 
