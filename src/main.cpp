@@ -4,6 +4,7 @@
 #include "custom_code/actions/app_lifecycle_observer.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
 #include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
@@ -37,8 +38,10 @@ int main(int argc, char *argv[]) {
     AuthUserStream authUserStream;
     qDebug("Windows erkannt: Firebase Plugins im Silent-Mode.");
 
+    // The store of the theme's mode, before the state store is loaded.
     PreferencesStore preferences(PreferencesStore::defaultFolder());
     preferences.load();
+    VantorTheme theme(&preferences);
     KeychainCredentialStore credentials(QGuiApplication::applicationName());
     VTAppState appState(preferences, credentials);
     QCoro::waitFor(appState.initializePersistedState());
