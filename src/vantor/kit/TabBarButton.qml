@@ -13,7 +13,7 @@ Item {
     required property color labelColor
     required property color borderColor
     required property font labelFont
-    property VantorButtonTabBar bar
+    property TabBarLook look: TabBarLook {}
 
     signal tapped(int index)
 
@@ -22,27 +22,27 @@ Item {
     Button {
         id: button
         anchors.fill: parent
-        anchors.leftMargin: slot.bar ? slot.bar.buttonHorizontalMargin : 0
-        anchors.rightMargin: slot.bar ? slot.bar.buttonHorizontalMargin : 0
-        anchors.topMargin: slot.bar ? slot.bar.buttonVerticalMargin : 0
-        anchors.bottomMargin: slot.bar ? slot.bar.buttonVerticalMargin : 0
+        anchors.leftMargin: slot.look.buttonHorizontalMargin
+        anchors.rightMargin: slot.look.buttonHorizontalMargin
+        anchors.topMargin: slot.look.buttonVerticalMargin
+        anchors.bottomMargin: slot.look.buttonVerticalMargin
         flat: true
         padding: 0
         topInset: 0
         bottomInset: 0
         leftInset: 0
         rightInset: 0
-        Material.elevation: slot.bar ? slot.bar.elevation : 0
+        Material.elevation: slot.look.elevation
         background: Rectangle {
-            radius: slot.bar ? slot.bar.borderRadius : 0
+            radius: slot.look.borderRadius
             color: slot.fillColor
-            border.width: slot.bar ? slot.bar.borderWidth : 0
+            border.width: slot.look.borderWidth
             border.color: slot.borderColor
         }
         contentItem: Text {
-            leftPadding: slot.bar ? slot.bar.labelHorizontalPadding : 0
+            leftPadding: slot.look.labelHorizontalPadding
             rightPadding: leftPadding
-            topPadding: slot.bar ? slot.bar.labelVerticalPadding : 0
+            topPadding: slot.look.labelVerticalPadding
             bottomPadding: topPadding
             text: slot.text
             color: slot.labelColor

@@ -14,24 +14,28 @@ Item {
     property alias labelColor: tabModel.labelColor
     property alias unselectedLabelColor: tabModel.unselectedLabelColor
     property alias unselectedLabelFont: tabModel.unselectedLabelFont
-    property real borderWidth: 2
+    property alias borderWidth: look.borderWidth
     property alias borderColor: tabModel.borderColor
     property alias unselectedBorderColor: tabModel.unselectedBorderColor
-    property real labelHorizontalPadding: 4
-    property real labelVerticalPadding: 0
-    property real buttonHorizontalMargin: 5
-    property real buttonVerticalMargin: 0
+    property alias labelHorizontalPadding: look.labelHorizontalPadding
+    property alias labelVerticalPadding: look.labelVerticalPadding
+    property alias buttonHorizontalMargin: look.buttonHorizontalMargin
+    property alias buttonVerticalMargin: look.buttonVerticalMargin
     property real leftPadding: 15
     property real topPadding: 7.5
     property real rightPadding: 15
     property real bottomPadding: 2
-    property real borderRadius: 8
-    property real elevation: 0
+    property alias borderRadius: look.borderRadius
+    property alias elevation: look.elevation
     readonly property alias model: tabModel
 
     signal tap(int index)
 
     implicitHeight: 46 + 2 * labelVerticalPadding + 2 * buttonVerticalMargin
+
+    TabBarLook {
+        id: look
+    }
 
     VantorButtonTabBarModel {
         id: tabModel
@@ -51,7 +55,7 @@ Item {
             delegate: TabBarButton {}
             onItemAdded: (index, item) => {
                 const button = item as TabBarButton;
-                button.bar = root;
+                button.look = look;
                 button.width = Qt.binding(() => row.width / Math.max(tabModel.tabs.length, 1));
                 button.height = Qt.binding(() => row.height);
                 button.tapped.connect(tabModel.tap);

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tafelo.Kit
 
 // A table over a data table controller: a heading row, then every item as a row, in pages of
@@ -23,21 +22,16 @@ Item {
     property font headingFont
     property real borderRadius: 8
 
-    readonly property real margin: 24
-    readonly property real contentWidth: Math.max(width, minimumWidth)
-    readonly property real minimumWidth: Math.max(0, 49 + columns.reduce((sum, c) => sum + (c.width || 0), 0))
-    readonly property var columnWidths: {
-        const fixed = columns.reduce((sum, c) => sum + (c.width || 0), 0);
-        const relative = columns.reduce((sum, c) => sum + (c.width ? 0 : (c.size || 1)), 0);
-        const free = Math.max(0, contentWidth - 2 * margin - columnSpacing * Math.max(columns.length - 1, 0) - fixed);
-        return columns.map(c => c.width ? c.width : free * (c.size || 1) / Math.max(relative, 1e-9));
-    }
+    readonly property alias layout: tableLayout
 
-    function cellX(column) {
-        let x = margin;
-        for (let c = 0; c < column; ++c)
-            x += columnWidths[c] + columnSpacing;
-        return x;
+    VantorDataTableLayout {
+        id: tableLayout
+        controller: root.controller
+        columns: root.columns
+        cellDelegate: root.cellDelegate
+        width: root.width
+        dataRowHeight: root.dataRowHeight
+        columnSpacing: root.columnSpacing
     }
 
     function rebuildPages() {
@@ -45,16 +39,20 @@ Item {
         pages.model = controller ? controller.pageCount : 0;
     }
 
+    property bool shown: false
+
     Component.onCompleted: {
         if (controller)
             controller.init(items, numRows);
+        shown = true;
         rebuildPages();
     }
-    onItemsChanged: Qt.callLater(root.takeConfiguration)
-    onNumRowsChanged: Qt.callLater(root.takeConfiguration)
+    onItemsChanged: takeConfiguration()
+    onNumRowsChanged: takeConfiguration()
 
+    // A new configuration from the parent; the first one is taken when the table is shown.
     function takeConfiguration() {
-        if (controller)
+        if (shown && controller)
             controller.updateData(items, numRows);
     }
 
@@ -65,70 +63,67 @@ Item {
         }
     }
 
-    Item {
-        id: table
+    Flickable {
         anchors.fill: parent
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: table.width
-                height: table.height
+        contentWidth: tableLayout.contentWidth
+        contentHeight: body.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: body
+            width: tableLayout.contentWidth
+
+            // Cells keep the outer margin clear, so only the heading row reaches the rounded corners.
+            Rectangle {
+                objectName: "headingRow"
+                width: parent.width
+                height: root.headingRowHeight
                 radius: root.borderRadius
-            }
-        }
-
-        Flickable {
-            anchors.fill: parent
-            contentWidth: root.contentWidth
-            contentHeight: body.height
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-
-            Column {
-                id: body
-                width: root.contentWidth
+                color: root.headingRowColor
 
                 Rectangle {
-                    objectName: "headingRow"
+                    y: parent.radius
                     width: parent.width
-                    height: root.headingRowHeight
-                    color: root.headingRowColor
-
-                    Repeater {
-                        model: root.columns
-                        delegate: Text {
-                            required property var modelData
-                            height: parent ? parent.height : 0
-                            text: modelData.label
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                        }
-                        onItemAdded: (index, item) => {
-                            const heading = item as Text;
-                            heading.x = Qt.binding(() => root.cellX(index));
-                            heading.width = Qt.binding(() => root.columnWidths[index] || 0);
-                            heading.color = Qt.binding(() => root.headingColor);
-                            heading.font = Qt.binding(() => root.headingFont);
-                        }
-                    }
+                    height: parent.height - parent.radius
+                    color: parent.color
                 }
 
                 Repeater {
-                    id: pages
-                    delegate: VantorDataTablePage {}
-                    onItemAdded: (index, item) => (item as VantorDataTablePage).table = root
+                    model: root.columns
+                    delegate: Text {
+                        required property var modelData
+                        height: parent ? parent.height : 0
+                        text: modelData.label
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    onItemAdded: (index, item) => {
+                        const heading = item as Text;
+                        heading.x = Qt.binding(() => tableLayout.cellX(index));
+                        heading.width = Qt.binding(() => tableLayout.columnWidths[index] || 0);
+                        heading.color = Qt.binding(() => root.headingColor);
+                        heading.font = Qt.binding(() => root.headingFont);
+                    }
                 }
             }
-        }
 
-        Loader {
-            objectName: "emptyView"
-            y: root.headingRowHeight
-            width: parent.width
-            height: parent.height - root.headingRowHeight
-            active: root.controller !== null && pages.count === 0
-            sourceComponent: root.emptyDelegate
+            Repeater {
+                id: pages
+                delegate: VantorDataTablePage {}
+                onItemAdded: (index, item) => (item as VantorDataTablePage).layout = tableLayout
+            }
         }
+    }
+
+    Loader {
+        objectName: "emptyView"
+        y: root.headingRowHeight
+        width: parent.width
+        height: parent.height - root.headingRowHeight
+        active: root.controller !== null && pages.count === 0
+        sourceComponent: root.emptyDelegate
     }
 }

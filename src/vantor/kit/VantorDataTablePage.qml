@@ -6,18 +6,18 @@ Column {
     id: page
 
     required property int index
-    property VantorDataTable table
+    property VantorDataTableLayout layout
 
     objectName: "tablePage_" + index
-    width: table ? table.contentWidth : 0
+    width: layout ? layout.contentWidth : 0
 
     Repeater {
-        model: page.table ? page.table.controller.pageRowCount(page.index) : 0
+        model: page.layout ? page.layout.controller.pageRowCount(page.index) : 0
         delegate: VantorDataTableRow {}
         onItemAdded: (index, item) => {
             const row = item as VantorDataTableRow;
-            row.table = page.table;
-            row.rowIndex = page.index * page.table.controller.rowsPerPage + index;
+            row.layout = page.layout;
+            row.rowIndex = page.index * page.layout.controller.rowsPerPage + index;
         }
     }
 }

@@ -5,30 +5,30 @@ import Tafelo.Kit
 Item {
     id: row
 
-    property VantorDataTable table
+    property VantorDataTableLayout layout
     property int rowIndex: -1
 
     objectName: "tableRow_" + rowIndex
-    width: table ? table.contentWidth : 0
-    height: table ? table.dataRowHeight : 0
+    width: layout ? layout.contentWidth : 0
+    height: layout ? layout.dataRowHeight : 0
 
-    onTableChanged: build()
+    onLayoutChanged: build()
     onRowIndexChanged: build()
 
     function build() {
-        if (!table || rowIndex < 0 || !table.cellDelegate)
+        if (!layout || rowIndex < 0 || !layout.cellDelegate)
             return;
         for (let i = row.children.length - 1; i >= 0; --i)
             row.children[i].destroy();
-        const item = table.controller.getRow(rowIndex);
-        for (let column = 0; column < table.columns.length; ++column) {
+        const item = layout.controller.getRow(rowIndex);
+        for (let column = 0; column < layout.columns.length; ++column) {
             const c = column;
-            table.cellDelegate.createObject(row, {
+            layout.cellDelegate.createObject(row, {
                 item: item,
                 row: rowIndex,
                 column: c,
-                x: Qt.binding(() => row.table.cellX(c)),
-                width: Qt.binding(() => row.table.columnWidths[c] || 0),
+                x: Qt.binding(() => row.layout.cellX(c)),
+                width: Qt.binding(() => row.layout.columnWidths[c] || 0),
                 height: Qt.binding(() => row.height)
             });
         }

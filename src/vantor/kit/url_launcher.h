@@ -15,7 +15,7 @@ class UrlLauncher : public QObject {
     QML_SINGLETON
 
 public:
-    explicit UrlLauncher(QObject *parent = nullptr);
+    explicit UrlLauncher(QObject *parent);
     ~UrlLauncher() override;
 
     static UrlLauncher *create(QQmlEngine *engine, QJSEngine *);

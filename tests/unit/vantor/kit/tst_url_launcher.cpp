@@ -8,6 +8,9 @@ namespace {
 
 class RecordingLauncher : public UrlLauncher {
 public:
+    RecordingLauncher()
+        : UrlLauncher(nullptr) {}
+
     QList<QUrl> opened;
 
 protected:
