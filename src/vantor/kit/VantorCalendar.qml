@@ -42,8 +42,10 @@ Item {
     }
 
     Connections {
+        id: firstFrame
         target: root.Window.window
         function onFrameSwapped() {
+            firstFrame.enabled = false;
             days.reportInitialDay();
         }
     }

@@ -45,7 +45,6 @@ Item {
         if (controller)
             controller.init(items, numRows);
         shown = true;
-        rebuildPages();
     }
     onItemsChanged: takeConfiguration()
     onNumRowsChanged: takeConfiguration()

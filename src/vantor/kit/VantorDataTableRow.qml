@@ -12,14 +12,12 @@ Item {
     width: layout ? layout.contentWidth : 0
     height: layout ? layout.dataRowHeight : 0
 
-    onLayoutChanged: build()
+    // The page sets the layout, then the index, once.
     onRowIndexChanged: build()
 
     function build() {
         if (!layout || rowIndex < 0 || !layout.cellDelegate)
             return;
-        for (let i = row.children.length - 1; i >= 0; --i)
-            row.children[i].destroy();
         const item = layout.controller.getRow(rowIndex);
         for (let column = 0; column < layout.columns.length; ++column) {
             const c = column;

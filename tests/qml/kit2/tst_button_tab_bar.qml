@@ -39,6 +39,7 @@ Item {
 
     VantorButtonTabBar {
         id: emptyBar
+        tabs: ["Mo"]
         controller: VantorTabController {}
     }
 
@@ -75,8 +76,11 @@ Item {
             compare(taps.count, 1);
         }
 
-        function test_3_noTabsGiveAnEmptyBox() {
+        function test_3_aControllerWithoutTabsGivesAnEmptyBox() {
             compare(emptyBar.implicitHeight, 46);
+            verify(find.byName(emptyBar, "tab_Mo") !== null);
+            verify(!find.byName(emptyBar, "tab_Mo").visible);
+            verify(find.byName(bar, "tab_Mo").visible);
         }
     }
 }
