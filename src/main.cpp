@@ -4,12 +4,12 @@
 #include "custom_code/actions/app_lifecycle_observer.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
 #include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -55,6 +55,7 @@ int main(int argc, char *argv[]) {
     SnackBarService snackBars;
     QNetworkAccessManager network;
     ApiManager api(network);
+    UrlLauncher urlLauncher(nullptr);
     NullAnalyticsSink analyticsSink; // collection is off for the whole run
     AnalyticsLogger analytics(analyticsSink, [] { return QString(); });
     AppServices services(AppContext{
@@ -64,7 +65,7 @@ int main(int argc, char *argv[]) {
         .snackBars = &snackBars,
         .backend = BackendEndpoint{&api},
         .analytics = &analytics,
-        .launchUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); },
+        .urlLauncher = &urlLauncher,
     });
 
     QObject::connect(&authUserStream, &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
