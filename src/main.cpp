@@ -1,5 +1,9 @@
 #include "app_state.h"
-#include "auth/auth_user_stream.h"
+#include "backend/analytics/analytics_logger.h"
+#include "backend/api_requests/api_manager.h"
+#include "backend/cloud/cloud_app.h"
+#include "backend/cloud/firebase_auth_manager.h"
+#include "backend/push_notifications/push_notifications_handler.h"
 #include "custom_code/actions/app_lifecycle_observer.h"
 #include "shell/app_services.h"
 #include "vantor/storage/keychain_credential_store.h"
@@ -7,6 +11,7 @@
 #include "vantor/theme/application_fonts.h"
 
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
@@ -25,9 +30,9 @@ int main(int argc, char *argv[]) {
     QQuickStyle::setStyle(u"Material"_s);
     loadApplicationFonts();
 
-    // No cloud client is built in yet: the stream reports that nobody is signed in.
-    AuthUserStream authUserStream;
-    qDebug("Windows erkannt: Firebase Plugins im Silent-Mode.");
+    QNetworkAccessManager network;
+    ApiManager api(network);
+    CloudApp *cloudApp = startCloudClient(api, CloudClientOptions::fromBuildConfig());
 
     PreferencesStore preferences(PreferencesStore::defaultFolder());
     preferences.load();
@@ -42,9 +47,23 @@ int main(int argc, char *argv[]) {
     SnackBarService snackBars;
     AppServices services(&router, &notifier, &snackBars);
 
-    QObject::connect(&authUserStream, &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
-    authUserStream.publish(BaseAuthUser{});
+    // Without a started cloud client nobody is ever signed in, and the stream says so after its
+    // hold, so the splash still ends.
+    FirebaseAuthManager auth(cloudApp, credentials, &snackBars);
+    CollectionOffSink analyticsSink;
+    AnalyticsLogger analytics(analyticsSink, [&auth] { return auth.currentUserUid(); });
+    QObject::connect(&auth.userStream(), &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
+    QCoro::connect(auth.restoreSession(), &auth, [] {});
     QTimer::singleShot(1s, &notifier, &AppStateNotifier::stopShowingSplashImage);
+
+    DesktopPushMessageSource pushMessages;
+    PushNotificationsHandler pushNotifications(pushMessages, router);
+    const auto pageShown = [&] {
+        if (!notifier.isStarting())
+            QCoro::connect(pushNotifications.handleOpenedPushNotification(), &pushNotifications, [] {});
+    };
+    QObject::connect(&notifier, &AppStateNotifier::changed, &pushNotifications, pageShown);
+    QObject::connect(&router, &VTRouter::stackChanged, &pushNotifications, pageShown);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);

@@ -1,0 +1,55 @@
+#include "backend/cloud/cloud_session_store.h"
+
+#include "vantor/json/json_value.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString sessionKey = u"cloud_session"_s;
+
+QString textIn(const Json &object, const char *key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                       : QString();
+}
+} // namespace
+
+CloudSessionStore::CloudSessionStore(CredentialStore &credentials)
+    : m_credentials(credentials) {}
+
+QCoro::Task<std::optional<CloudSession>> CloudSessionStore::load() {
+    const CredentialRead read = co_await m_credentials.read(sessionKey);
+    if (read.status == CredentialRead::Status::Unavailable)
+        reportUnavailable();
+    if (read.status != CredentialRead::Status::Found)
+        co_return std::nullopt;
+    const std::optional<Json> json = parseJson(read.value.toUtf8());
+    if (!json || !json->is_object())
+        co_return std::nullopt;
+    CloudSession session{textIn(*json, "uid"), textIn(*json, "email"), textIn(*json, "refreshToken")};
+    if (session.uid.isEmpty() || session.refreshToken.isEmpty())
+        co_return std::nullopt;
+    co_return session;
+}
+
+QCoro::Task<> CloudSessionStore::save(CloudSession session) {
+    const Json json{{"uid", session.uid.toStdString()},
+                    {"email", session.email.toStdString()},
+                    {"refreshToken", session.refreshToken.toStdString()}};
+    if (!co_await m_credentials.write(sessionKey, writeJsonText(json)))
+        reportUnavailable();
+}
+
+QCoro::Task<> CloudSessionStore::clear() {
+    co_await m_credentials.remove(sessionKey);
+}
+
+void CloudSessionStore::reportUnavailable() {
+    if (m_reportedUnavailable)
+        return;
+    m_reportedUnavailable = true;
+    qDebug().noquote()
+        << u"No credential store is available: the cloud sign-in cannot be remembered after this run."_s;
+}
