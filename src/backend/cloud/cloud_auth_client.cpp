@@ -101,7 +101,8 @@ QCoro::Task<CloudResult<CloudSignIn>> CloudAuthClient::signInCall(QString method
                                                                   QString password) {
     const Json body{
         {"email", email.toStdString()}, {"password", password.toStdString()}, {"returnSecureToken", true}};
-    CloudResult<Json> answer = co_await post(m_app.options.authBaseUrl + u'/' + method, body);
+    const QString address = m_app.options.authBaseUrl + u'/' + method;
+    CloudResult<Json> answer = co_await post(address, body);
     if (auto *error = std::get_if<CloudAuthError>(&answer))
         co_return *error;
     const Json &json = std::get<Json>(answer);
@@ -117,7 +118,8 @@ QCoro::Task<CloudResult<CloudSignIn>> CloudAuthClient::signInCall(QString method
 
 QCoro::Task<CloudResult<CloudAccount>> CloudAuthClient::lookup(QString idToken) {
     const Json body{{"idToken", idToken.toStdString()}};
-    CloudResult<Json> answer = co_await post(m_app.options.authBaseUrl + u"/accounts:lookup"_s, body);
+    const QString address = m_app.options.authBaseUrl + u"/accounts:lookup"_s;
+    CloudResult<Json> answer = co_await post(address, body);
     if (auto *error = std::get_if<CloudAuthError>(&answer))
         co_return *error;
     co_return accountFromLookup(std::get<Json>(answer));
@@ -125,7 +127,8 @@ QCoro::Task<CloudResult<CloudAccount>> CloudAuthClient::lookup(QString idToken) 
 
 QCoro::Task<CloudResult<CloudTokens>> CloudAuthClient::refresh(QString refreshToken) {
     const Json body{{"grant_type", "refresh_token"}, {"refresh_token", refreshToken.toStdString()}};
-    CloudResult<Json> answer = co_await post(m_app.options.tokenBaseUrl + u"/token"_s, body);
+    const QString address = m_app.options.tokenBaseUrl + u"/token"_s;
+    CloudResult<Json> answer = co_await post(address, body);
     if (auto *error = std::get_if<CloudAuthError>(&answer))
         co_return *error;
     const Json &json = std::get<Json>(answer);
@@ -133,9 +136,10 @@ QCoro::Task<CloudResult<CloudTokens>> CloudAuthClient::refresh(QString refreshTo
 }
 
 QCoro::Task<CloudResult<Json>> CloudAuthClient::post(QString address, Json body) {
+    const QString url = withKey(address, m_app.options.apiKey);
+    const QString text = writeJsonText(body);
     const ApiCallResponse response = co_await m_app.api->makeApiCall(
-        u"cloudAuth"_s, withKey(address, m_app.options.apiKey), ApiCallType::Post, Json::object(),
-        Json::object(), writeJsonText(body), BodyType::Json);
+        u"cloudAuth"_s, url, ApiCallType::Post, Json::object(), Json::object(), text, BodyType::Json);
     if (response.statusCode < 200 || response.statusCode > 299 || !response.decodedBody ||
         !response.decodedBody->is_object())
         co_return cloudAuthErrorFromAnswer(response.statusCode, response.decodedBody);

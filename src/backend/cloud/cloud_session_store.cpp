@@ -38,7 +38,9 @@ QCoro::Task<> CloudSessionStore::save(CloudSession session) {
     const Json json{{"uid", session.uid.toStdString()},
                     {"email", session.email.toStdString()},
                     {"refreshToken", session.refreshToken.toStdString()}};
-    if (!co_await m_credentials.write(sessionKey, writeJsonText(json)))
+    const QString text = writeJsonText(json);
+    const bool written = co_await m_credentials.write(sessionKey, text);
+    if (!written)
         reportUnavailable();
 }
 

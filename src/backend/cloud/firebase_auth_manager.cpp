@@ -54,7 +54,7 @@ QCoro::Task<> FirebaseAuthManager::restoreSession() {
     std::optional<CloudSession> session;
     if (m_app)
         session = co_await m_sessions.load();
-    if (!session) {
+    if (!session) { // no cloud client, or nothing remembered
         m_stream.publish(fromFirebaseUser(std::nullopt));
         co_return;
     }
@@ -71,8 +71,10 @@ QCoro::Task<> FirebaseAuthManager::restoreSession() {
         co_return;
     }
     const CloudTokens &tokens = std::get<CloudTokens>(renewed);
-    if (loggedIn() && currentUserUid() == session->uid && !tokens.refreshToken.isEmpty())
-        co_await m_sessions.save({session->uid, session->email, tokens.refreshToken});
+    if (!loggedIn() || currentUserUid() != session->uid || tokens.refreshToken.isEmpty())
+        co_return;
+    CloudSession renewedSession{session->uid, session->email, tokens.refreshToken};
+    co_await m_sessions.save(std::move(renewedSession));
 }
 
 QCoro::Task<AuthResult> FirebaseAuthManager::signInWithEmail(QString email, QString password) {
@@ -88,8 +90,9 @@ QCoro::Task<AuthResult> FirebaseAuthManager::signInOrCreateAccount(bool create, 
     if (!m_client)
         co_return AuthResult{.error = u"The cloud client was not started."_s};
     email = email.trimmed();
-    CloudResult<CloudSignIn> result = create ? co_await m_client->signUp(email, password)
-                                             : co_await m_client->signInWithPassword(email, password);
+    QCoro::Task<CloudResult<CloudSignIn>> call =
+        create ? m_client->signUp(email, password) : m_client->signInWithPassword(email, password);
+    CloudResult<CloudSignIn> result = co_await std::move(call);
     if (const auto *error = std::get_if<CloudAuthError>(&result)) {
         showNotice(*error);
         co_return AuthResult{};
@@ -97,7 +100,8 @@ QCoro::Task<AuthResult> FirebaseAuthManager::signInOrCreateAccount(bool create, 
     const CloudSignIn signIn = std::get<CloudSignIn>(std::move(result));
     const BaseAuthUser user = fromFirebaseUser(signIn.account);
     m_stream.publish(user);
-    co_await m_sessions.save({signIn.account.uid, signIn.account.email, signIn.refreshToken});
+    CloudSession session{signIn.account.uid, signIn.account.email, signIn.refreshToken};
+    co_await m_sessions.save(std::move(session));
     logFirebaseAuthEvent(signIn.account);
     const UsersRecordResult record =
         co_await maybeCreateUser(*m_documents, signIn.account, signIn.idToken, m_now);

@@ -37,8 +37,9 @@ QString FirestoreClient::documentAddress(const QString &path) const {
 }
 
 QCoro::Task<DocumentRead> FirestoreClient::getDocument(QString path, QString idToken) {
+    const QString address = documentAddress(path);
     const ApiCallResponse response = co_await m_app.api->makeApiCall(
-        u"getDocument"_s, documentAddress(path), ApiCallType::Get, bearer(idToken), Json::object());
+        u"getDocument"_s, address, ApiCallType::Get, bearer(idToken), Json::object());
     if (response.statusCode == 404)
         co_return DocumentRead{};
     if (response.statusCode < 200 || response.statusCode > 299 || !response.decodedBody ||
@@ -55,9 +56,10 @@ QCoro::Task<DocumentRead> FirestoreClient::getDocument(QString path, QString idT
 QCoro::Task<std::optional<QString>> FirestoreClient::setDocument(QString path, FirestoreData data,
                                                                  QString idToken) {
     const Json body{{"fields", firestoreFieldsToJson(data)}};
-    const ApiCallResponse response =
-        co_await m_app.api->makeApiCall(u"setDocument"_s, documentAddress(path), ApiCallType::Patch,
-                                        bearer(idToken), Json::object(), writeJsonText(body), BodyType::Json);
+    const QString address = documentAddress(path);
+    const QString text = writeJsonText(body);
+    const ApiCallResponse response = co_await m_app.api->makeApiCall(
+        u"setDocument"_s, address, ApiCallType::Patch, bearer(idToken), Json::object(), text, BodyType::Json);
     if (response.statusCode < 200 || response.statusCode > 299)
         co_return failure("written", response);
     co_return std::nullopt;

@@ -50,7 +50,8 @@ std::optional<double> numberIn(const Json &value) {
 std::optional<FirestoreValue> valueFromJson(const Json &json) {
     if (!json.is_object() || json.size() != 1)
         return std::nullopt;
-    const auto &[kind, v] = *json.items().begin();
+    const std::string &kind = json.begin().key();
+    const Json &v = json.begin().value();
     if (kind == "nullValue")
         return FirestoreValue();
     if (kind == "booleanValue" && v.is_boolean())

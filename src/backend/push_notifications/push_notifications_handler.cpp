@@ -17,7 +17,8 @@ PushNotificationsHandler::PushNotificationsHandler(PushMessageSource &source, VT
 }
 
 QCoro::Task<> PushNotificationsHandler::handleOpenedPushNotification() {
-    if (std::optional<PushMessage> initial = co_await m_source.initialMessage())
+    std::optional<PushMessage> initial = co_await m_source.initialMessage();
+    if (initial)
         co_await handlePushNotification(std::move(*initial));
 }
 
