@@ -1,6 +1,7 @@
 #include "backend/cloud/cloud_auth_client.h"
 
 #include "backend/api_requests/api_manager.h"
+#include "backend/cloud/json_text.h"
 
 #include <QUrl>
 
@@ -39,12 +40,6 @@ std::optional<qint64> millisecondsIn(const Json &user, const char *key) {
     return ok ? std::optional(value) : std::nullopt;
 }
 
-QString textIn(const Json &object, const char *key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
-                                                       : QString();
-}
-
 QString withKey(const QString &address, const QString &apiKey) {
     return address + u"?key="_s + QString::fromLatin1(QUrl::toPercentEncoding(apiKey));
 }
@@ -54,11 +49,11 @@ CloudResult<CloudAccount> accountFromLookup(const Json &answer) {
     if (users == answer.end() || !users->is_array() || users->empty() || !users->front().is_object())
         return CloudAuthError{u"user-not-found"_s, u"The account service knows no such account."_s};
     const Json &user = users->front();
-    return CloudAccount{.uid = textIn(user, "localId"),
-                        .email = textIn(user, "email"),
-                        .displayName = textIn(user, "displayName"),
-                        .photoUrl = textIn(user, "photoUrl"),
-                        .phoneNumber = textIn(user, "phoneNumber"),
+    return CloudAccount{.uid = answerText(user, "localId"),
+                        .email = answerText(user, "email"),
+                        .displayName = answerText(user, "displayName"),
+                        .photoUrl = answerText(user, "photoUrl"),
+                        .phoneNumber = answerText(user, "phoneNumber"),
                         .createdAt = millisecondsIn(user, "createdAt"),
                         .lastLoginAt = millisecondsIn(user, "lastLoginAt")};
 }
@@ -72,7 +67,7 @@ CloudAuthError cloudAuthErrorFromAnswer(int statusCode, const std::optional<Json
             u"A network error (such as timeout, interrupted connection or unreachable host) has occurred."_s};
     QString serviceText;
     if (body && body->is_object() && body->contains("error") && body->at("error").is_object())
-        serviceText = textIn(body->at("error"), "message");
+        serviceText = answerText(body->at("error"), "message");
     if (serviceText.isEmpty())
         return {u"internal-error"_s, u"An internal error has occurred (status %1)."_s.arg(statusCode)};
     const qsizetype separator = serviceText.indexOf(u" : "_s);
@@ -106,8 +101,9 @@ QCoro::Task<CloudResult<CloudSignIn>> CloudAuthClient::signInCall(QString method
     if (auto *error = std::get_if<CloudAuthError>(&answer))
         co_return *error;
     const Json &json = std::get<Json>(answer);
-    CloudSignIn signIn{
-        .account = {}, .idToken = textIn(json, "idToken"), .refreshToken = textIn(json, "refreshToken")};
+    CloudSignIn signIn{.account = {},
+                       .idToken = answerText(json, "idToken"),
+                       .refreshToken = answerText(json, "refreshToken")};
     // The sign-in answer lacks the account's times, which tell a new account from a known one.
     CloudResult<CloudAccount> account = co_await lookup(signIn.idToken);
     if (auto *error = std::get_if<CloudAuthError>(&account))
@@ -132,7 +128,8 @@ QCoro::Task<CloudResult<CloudTokens>> CloudAuthClient::refresh(QString refreshTo
     if (auto *error = std::get_if<CloudAuthError>(&answer))
         co_return *error;
     const Json &json = std::get<Json>(answer);
-    co_return CloudTokens{textIn(json, "user_id"), textIn(json, "id_token"), textIn(json, "refresh_token")};
+    co_return CloudTokens{answerText(json, "user_id"), answerText(json, "id_token"),
+                          answerText(json, "refresh_token")};
 }
 
 QCoro::Task<CloudResult<Json>> CloudAuthClient::post(QString address, Json body) {

@@ -1,6 +1,6 @@
 #include "backend/cloud/cloud_session_store.h"
 
-#include "vantor/json/json_value.h"
+#include "backend/cloud/json_text.h"
 
 #include <QDebug>
 
@@ -8,12 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString sessionKey = u"cloud_session"_s;
-
-QString textIn(const Json &object, const char *key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
-                                                       : QString();
-}
 } // namespace
 
 CloudSessionStore::CloudSessionStore(CredentialStore &credentials)
@@ -28,7 +22,8 @@ QCoro::Task<std::optional<CloudSession>> CloudSessionStore::load() {
     const std::optional<Json> json = parseJson(read.value.toUtf8());
     if (!json || !json->is_object())
         co_return std::nullopt;
-    CloudSession session{textIn(*json, "uid"), textIn(*json, "email"), textIn(*json, "refreshToken")};
+    CloudSession session{answerText(*json, "uid"), answerText(*json, "email"),
+                         answerText(*json, "refreshToken")};
     if (session.uid.isEmpty() || session.refreshToken.isEmpty())
         co_return std::nullopt;
     co_return session;
