@@ -51,13 +51,14 @@ FirebaseAuthManager *authManager() {
 }
 
 QCoro::Task<> FirebaseAuthManager::restoreSession() {
-    std::optional<CloudSession> session;
-    if (m_app)
-        session = co_await m_sessions.load();
-    if (!session) { // no cloud client, or nothing remembered
-        m_stream.publish(fromFirebaseUser(std::nullopt));
+    // Nobody, held back for a second: a remembered session read meanwhile replaces it, and a
+    // credential store that never answers still lets the splash end.
+    m_stream.publish(fromFirebaseUser(std::nullopt));
+    if (!m_app)
         co_return;
-    }
+    const std::optional<CloudSession> session = co_await m_sessions.load();
+    if (!session || loggedIn())
+        co_return;
     m_stream.publish(fromFirebaseUser(CloudAccount{.uid = session->uid, .email = session->email}));
     // The service may have ended the session meanwhile (account deleted or disabled, token
     // revoked); without a connection or on a server fault the remembered account stays.

@@ -168,6 +168,23 @@ private slots:
         QVERIFY(!third->loggedIn());
     }
 
+    void lockedCredentialStoreStillEndsTheSplash() {
+        CloudFixture f;
+        const QString uid = *run(f.start()->createAccountWithEmail(email, password)).user->uid;
+        f.credentials.holdReads();
+        auto auth = f.start();
+        auth->userStream().setHoldInterval(1ms);
+        QSignalSpy delivered(&auth->userStream(), &AuthUserStream::userChanged);
+        bool restored = false;
+        QCoro::connect(auth->restoreSession(), this, [&restored] { restored = true; });
+        QTRY_COMPARE(delivered.count(), 1);
+        QVERIFY(!auth->loggedIn());
+        // The session read late still signs the account in.
+        f.credentials.releaseReads();
+        QTRY_VERIFY(restored);
+        QCOMPARE(auth->currentUserUid(), uid);
+    }
+
     void failedCloudStartStillEndsTheSplash() {
         QNetworkAccessManager network;
         ApiManager api(network);
