@@ -59,13 +59,6 @@ CloudAppStart initializeCloudApp(ApiManager &api, const CloudClientOptions &opti
     return {defaultApp().get(), {}};
 }
 
-CloudApp *defaultCloudApp() {
-    return defaultApp().get();
-}
-
-void resetDefaultCloudApp() {
-    defaultApp().reset();
-}
 
 CloudApp *startCloudClient(ApiManager &api, const CloudClientOptions &options) {
     const CloudAppStart start = initializeCloudApp(api, options);
