@@ -35,9 +35,6 @@ struct CloudAppStart {
 // Registers the default app when the process has none yet, else gives the existing one. Options
 // without an API key or project, or with a base address that is not http(s), fail the start.
 CloudAppStart initializeCloudApp(ApiManager &api, const CloudClientOptions &options);
-CloudApp *defaultCloudApp();
 // The start-up step: starts the cloud client (analytics collection stays off for the whole run)
 // and prints whether it started; none when it failed, and the program goes on without it.
 CloudApp *startCloudClient(ApiManager &api, const CloudClientOptions &options);
-// Forgets the default app; only tests start more than one.
-void resetDefaultCloudApp();
