@@ -59,7 +59,6 @@ CloudAppStart initializeCloudApp(ApiManager &api, const CloudClientOptions &opti
     return {defaultApp().get(), {}};
 }
 
-
 CloudApp *startCloudClient(ApiManager &api, const CloudClientOptions &options) {
     const CloudAppStart start = initializeCloudApp(api, options);
     if (!start.app) {
