@@ -134,6 +134,8 @@ private slots:
         QCOMPARE(drain(f.snackBars), notices);
         if (requests > 0)
             QVERIFY(f.server.requests().first().body.contains("student-refresh"));
+        if (requests > 1) // no push token on this platform: the upload still goes, with "null"
+            QVERIFY(f.server.requests().last().body.contains(R"("deviceId":"null")"));
     }
 
     void verifyEmailFallsBackToTheTypedText_data() {
