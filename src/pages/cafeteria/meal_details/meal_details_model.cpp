@@ -90,7 +90,7 @@ QVariantList MealDetailsModel::prices() const {
     for (int index = 0; index < 3; ++index) {
         const std::string entry = "$.prices[" + std::to_string(index) + "]";
         columns.append(
-            QVariantMap{{u"person"_s, text(entry + ".person")}, {u"price"_s, text(entry + ".price")}});
+            QVariantMap{{u"label"_s, text(entry + ".person")}, {u"value"_s, text(entry + ".price")}});
     }
     return columns;
 }

@@ -14,6 +14,7 @@ class MealDetailsModel : public CafeteriaModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY mealChanged)
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY mealChanged)
     Q_PROPERTY(QUrl pictureUrl READ pictureUrl NOTIFY mealChanged)
     Q_PROPERTY(QString title READ title NOTIFY mealChanged)
     Q_PROPERTY(QString date READ date NOTIFY mealChanged)
@@ -31,13 +32,14 @@ public:
 
     // Empty when the meal has no picture or its address is not http(s).
     QUrl pictureUrl() const;
+    bool hasPicture() const { return !pictureUrl().isEmpty(); }
     QString title() const;
     QString date() const;
     QStringList tags() const;
-    // Two rows of three {label, value} columns.
+    // Two rows of three columns, each a map of "label" over "value".
     QVariantList nutrientRows() const;
     QString weight() const;
-    // Always three {person, price} columns.
+    // Always three columns, each a map of the group ("label") over its price ("value").
     QVariantList prices() const;
 
     // Logs the page's screen view.

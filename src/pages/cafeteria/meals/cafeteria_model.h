@@ -11,7 +11,8 @@
 // singleton; tests call setContext.
 class CafeteriaModel : public VantorModel {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The base of the cafeteria models")
     Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY servicesChanged)
 
 public:

@@ -3,12 +3,15 @@
 #include "backend/api_requests/api_manager.h"
 #include "pages/cafeteria/meals/meal_fields.h"
 
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 void WeeklyMenuModel::start() {
     context().analytics->logFirebaseEvent(u"screen_view"_s,
                                           Json{{"screen_name", screenName().toStdString()}});
     build();
+    QTimer::singleShot(0, this, &WeeklyMenuModel::build);
 }
 
 void WeeklyMenuModel::openMeal(int dayIndex, int mealIndex) {

@@ -13,7 +13,8 @@ struct ApiCallResponse;
 // and opens the meal page for a tapped meal. Subclasses fetch.
 class WeeklyMenuModel : public CafeteriaModel {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The base of the weekly menu models")
     Q_PROPERTY(bool loaded READ loaded NOTIFY menuChanged)
     Q_PROPERTY(bool emptyWeek READ emptyWeek NOTIFY menuChanged)
     Q_PROPERTY(QVariantList days READ days NOTIFY menuChanged)
@@ -25,10 +26,8 @@ public:
     bool emptyWeek() const { return m_menu.emptyWeek; }
     QVariantList days() const { return m_menu.days; }
 
-    // The page opens: logs its screen view and builds.
+    // The page opens: logs its screen view, builds, and builds once more after its first frame.
     Q_INVOKABLE void start();
-    // The page's one rebuild after its first frame.
-    Q_INVOKABLE void afterFirstFrame() { build(); }
     Q_INVOKABLE void openMeal(int dayIndex, int mealIndex);
 
 signals:

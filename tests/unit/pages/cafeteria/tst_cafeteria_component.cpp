@@ -93,21 +93,10 @@ private slots:
             R"({"meal":{"isEmpty":false,"title":"B","prices":[{"person":"Gäste","price":12.0}],"imageUrl":null}})");
     }
 
-    void lunchLessonWithoutMenuOpensNothing() {
+    void dialogStaysUntilItCloses() {
         CafeteriaFixture fixture;
-        const int rows = fixture.router.rowCount();
-        auto tap = showLunchMenuDialog(fixture.context(), Json::parse(R"({"isLunchLesson":true})"));
-        QVERIFY(tap.isReady());
-        QCOMPARE(fixture.router.rowCount(), rows);
-        QVERIFY(fixture.sink.events.isEmpty());
-    }
-
-    void lunchLessonOpensTheDialogUntilItCloses() {
-        CafeteriaFixture fixture;
-        auto tap = showLunchMenuDialog(
-            fixture.context(),
-            Json::parse(R"({"isLunchLesson":true,"menu":{"type":"none","menu":[[{"price":4.0}]]}})"));
-        QCOMPARE(fixture.sink.events, QStringList{u"Container_alert_dialog"_s});
+        auto tap =
+            showLunchMenuDialog(&fixture.router, Json::parse(R"({"type":"none","menu":[[{"price":4.0}]]})"));
         const QModelIndex dialog = fixture.router.index(fixture.router.rowCount() - 1);
         QCOMPARE(dialog.data(VTRouter::KindRole).toInt(), int(VTRouter::EntryKind::Dialog));
         QCOMPARE(dialog.data(VTRouter::BarrierDismissibleRole).toBool(), true);

@@ -10,7 +10,7 @@ namespace {
 QStringList priceColumns(const MealDetailsModel &page) {
     QStringList texts;
     for (const QVariant &column : page.prices())
-        texts << column.toMap().value(u"person"_s).toString() << column.toMap().value(u"price"_s).toString();
+        texts << column.toMap().value(u"label"_s).toString() << column.toMap().value(u"value"_s).toString();
     return texts;
 }
 

@@ -17,11 +17,10 @@ RecordingServer::Answer answer(int status, QByteArray body) {
     return answer;
 }
 
-// Opens the page as its view does: the start and the rebuild after the first frame.
+// Opens the page as its view does, until it shows an answer.
 void open(MensaMenu2Model &page, CafeteriaFixture &fixture) {
     page.setContext(fixture.context());
     page.start();
-    page.afterFirstFrame();
     QTRY_VERIFY(page.loaded());
 }
 

@@ -60,7 +60,6 @@ private slots:
         QSignalSpy shown(&page, &WeeklyMenuModel::menuChanged);
         QVERIFY(!page.loaded());
         page.start();
-        page.afterFirstFrame();
         QTRY_COMPARE(shown.count(), 2);
         // The answers themselves start nothing.
         QCoreApplication::processEvents();
