@@ -3,6 +3,8 @@
 #include "backend/api_requests/api_manager.h"
 #include "pages/cafeteria/meals/meal_fields.h"
 
+#include <QDebug>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,22 @@ void WeeklyMenuModel::start() {
                                           Json{{"screen_name", screenName().toStdString()}});
     build();
     QTimer::singleShot(0, this, &WeeklyMenuModel::build);
+}
+
+void WeeklyMenuModel::build() {
+    fetch();
+}
+
+QCoro::Task<> WeeklyMenuModel::fetch() {
+    QPointer<WeeklyMenuModel> self(this);
+    const int request = nextRequest();
+    try {
+        const ApiCallResponse response = co_await requestMenu();
+        if (self)
+            self->showAnswer(request, response);
+    } catch (const std::exception &error) {
+        qDebug() << "Loading the weekly menu failed:" << error.what();
+    }
 }
 
 void WeeklyMenuModel::openMeal(int dayIndex, int mealIndex) {

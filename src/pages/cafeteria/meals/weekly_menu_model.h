@@ -3,14 +3,15 @@
 #include "pages/cafeteria/meals/cafeteria_model.h"
 #include "pages/cafeteria/meals/weekly_menu.h"
 
+#include <QCoro/QCoroTask>
 #include <QVariantList>
 
 #include <optional>
 
 struct ApiCallResponse;
 
-// The base of the two weekly menu pages: shows the newest answer that has arrived as day cards
-// and opens the meal page for a tapped meal. Subclasses fetch.
+// The base of the two weekly menu pages: every build asks for the menu, the newest answer that has
+// arrived shows as day cards, and a tapped meal opens the meal page. Answers never start a build.
 class WeeklyMenuModel : public CafeteriaModel {
     Q_OBJECT
     QML_ELEMENT
@@ -36,14 +37,17 @@ signals:
 protected:
     virtual QString screenName() const = 0;
     virtual QString mealTapEvent() const = 0;
-    // A build asks for the menu.
-    virtual void build() = 0;
+    // The menu answer for one build.
+    virtual QCoro::Task<ApiCallResponse> requestMenu() = 0;
+    virtual void build();
 
     // The number of the next request; answers are shown only when newer than the one shown.
     int nextRequest() { return ++m_requestsSent; }
     void showAnswer(int request, const ApiCallResponse &response);
 
 private:
+    QCoro::Task<> fetch();
+
     int m_requestsSent = 0;
     int m_requestShown = 0;
     // The shown answer's body; a loaded answer without a body holds null.

@@ -2,8 +2,6 @@
 
 #include "pages/cafeteria/meals/weekly_menu_model.h"
 
-#include <QCoro/QCoroTask>
-
 // The signed-in weekly menu: asked through the state store's cafeteria cache, so the run's first
 // good answer serves every opening. Rebuilds when the store notifies.
 class MensaMenu2Model : public WeeklyMenuModel {
@@ -16,10 +14,9 @@ public:
 protected:
     QString screenName() const override;
     QString mealTapEvent() const override;
+    QCoro::Task<ApiCallResponse> requestMenu() override;
     void build() override;
 
 private:
-    QCoro::Task<> fetch();
-
     QMetaObject::Connection m_storeWatch;
 };

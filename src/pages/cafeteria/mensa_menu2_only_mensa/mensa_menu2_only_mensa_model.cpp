@@ -3,8 +3,6 @@
 #include "backend/api_requests/api_calls.h"
 #include "vantor/json/json_field.h"
 
-#include <QDebug>
-
 using namespace Qt::StringLiterals;
 
 MensaMenu2OnlyMensaModel::MensaMenu2OnlyMensaModel(QObject *parent)
@@ -23,25 +21,12 @@ QString MensaMenu2OnlyMensaModel::mealTapEvent() const {
     return u"MENSA_MENU2_ONLY_MENSA_Container_9mfepm8"_s;
 }
 
-void MensaMenu2OnlyMensaModel::build() {
-    fetch();
-}
-
-QCoro::Task<> MensaMenu2OnlyMensaModel::fetch() {
-    QPointer<MensaMenu2OnlyMensaModel> self(this);
-    const int request = nextRequest();
-    const BackendEndpoint backend = context().backend;
+QCoro::Task<ApiCallResponse> MensaMenu2OnlyMensaModel::requestMenu() {
     OptionalText school;
     if (m_pageArguments) {
         const Json value = getJsonField(m_pageArguments->json(), "$.school");
         if (value.is_string())
             school = QString::fromStdString(value.get<std::string>());
     }
-    try {
-        const ApiCallResponse response = co_await GetMensaWeeklyNoAuthCall::call(backend, school);
-        if (self)
-            self->showAnswer(request, response);
-    } catch (const std::exception &error) {
-        qDebug() << "Loading the weekly menu failed:" << error.what();
-    }
+    return GetMensaWeeklyNoAuthCall::call(context().backend, school);
 }

@@ -3,7 +3,6 @@
 #include "pages/cafeteria/meals/weekly_menu_model.h"
 #include "vantor/nav/page_arguments.h"
 
-#include <QCoro/QCoroTask>
 #include <QPointer>
 
 // The weekly menu of a school chosen without sign-in: every build asks anew, nothing is cached,
@@ -26,10 +25,8 @@ signals:
 protected:
     QString screenName() const override;
     QString mealTapEvent() const override;
-    void build() override;
+    QCoro::Task<ApiCallResponse> requestMenu() override;
 
 private:
-    QCoro::Task<> fetch();
-
     QPointer<PageArguments> m_pageArguments;
 };
