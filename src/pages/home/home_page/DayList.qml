@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import Tafelo.Kit
+import Tafelo.Pages
+
+// One day's lesson cards on a rounded panel; pulling the list down reloads the week.
+Rectangle {
+    id: panel
+
+    required property HomePageModel model
+    required property int day
+    readonly property var slots: model.dayLists[day] || []
+
+    radius: 12
+    color: "#1A1F24"
+
+    EmptyDayNotice {
+        anchors.centerIn: parent
+        visible: panel.slots.length === 0
+    }
+
+    MyCircularProgressIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        width: 30
+        height: 30
+        size: 30
+        visible: panel.model.refreshingDay === panel.day
+    }
+
+    ListView {
+        id: list
+        objectName: "dayList" + panel.day
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+        model: panel.slots
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: {
+            if (contentY < originY - 70)
+                panel.model.pullToRefresh(panel.day);
+        }
+        delegate: TimetablePortraitLessonWidget {
+            required property var modelData
+            required property int index
+            width: ListView.view.width
+            slotItem: modelData
+            onTapped: (which, centre) => panel.model.tapSlotLesson(panel.day, index, which, centre.x, centre.y)
+        }
+    }
+}
