@@ -11,15 +11,24 @@ Row {
 
     spacing: gap
 
-    Repeater {
-        model: [times.look.start, times.separator, times.look.end]
-        delegate: Text {
-            required property string modelData
-            text: modelData
-            textFormat: Text.PlainText
-            color: times.look.timeColor
-            font.family: "Roboto"
-            font.pixelSize: times.pixelSize
-        }
+    Text {
+        text: times.look.start
+        textFormat: Text.PlainText
+        color: times.look.timeColor
+        font.family: "Roboto"
+        font.pixelSize: times.pixelSize
+    }
+    Text {
+        text: times.separator
+        color: times.look.timeColor
+        font.family: "Roboto"
+        font.pixelSize: times.pixelSize
+    }
+    Text {
+        text: times.look.end
+        textFormat: Text.PlainText
+        color: times.look.timeColor
+        font.family: "Roboto"
+        font.pixelSize: times.pixelSize
     }
 }

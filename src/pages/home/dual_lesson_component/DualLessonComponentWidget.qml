@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Pages
 
 // A half-width card of a two-lesson slot, always 80 high.
 Rectangle {
@@ -7,6 +8,8 @@ Rectangle {
 
     required property var look
     signal tapped(point centre)
+
+    objectName: "dualLessonCard"
 
     implicitHeight: 80
     height: 80

@@ -28,24 +28,34 @@ Rectangle {
         visible: panel.model.refreshingDay === panel.day
     }
 
-    ListView {
-        id: list
+    Flickable {
         objectName: "dayList" + panel.day
         anchors.fill: parent
         anchors.margins: 8
-        spacing: 8
-        model: panel.slots
+        contentHeight: cards.implicitHeight
         boundsBehavior: Flickable.DragOverBounds
+        clip: true
         onDragEnded: {
-            if (contentY < originY - 70)
+            if (contentY < -70)
                 panel.model.pullToRefresh(panel.day);
         }
-        delegate: TimetablePortraitLessonWidget {
-            required property var modelData
-            required property int index
-            width: ListView.view.width
-            slotItem: modelData
-            onTapped: (which, centre) => panel.model.tapSlotLesson(panel.day, index, which, centre.x, centre.y)
+
+        Column {
+            id: cards
+            width: parent.width
+            spacing: 8
+
+            Repeater {
+                model: panel.slots
+                delegate: TimetablePortraitLessonWidget {
+                    required property var modelData
+                    required property int index
+                    width: parent ? parent.width : 0
+                    slotItem: modelData
+                    slotIndex: index
+                }
+                onItemAdded: (index, item) => item.slotTapped.connect((slot, which, centre) => panel.model.tapSlotLesson(panel.day, slot, which, centre.x, centre.y))
+            }
         }
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Tafelo.Kit
 import Tafelo.Pages
 
 // The five day tabs and their lists of lesson cards.
@@ -26,13 +25,11 @@ ColumnLayout {
             delegate: TabButton {
                 id: tab
                 required property string modelData
-                required property int index
-                readonly property bool selected: index === bar.currentIndex
                 text: modelData
                 font.family: "Roboto"
                 background: Rectangle {
                     radius: 8
-                    color: tab.selected ? "#4CCE035F" : "#14181B"
+                    color: tab.checked ? "#4CCE035F" : "#14181B"
                     border.color: "#262D34"
                     Behavior on color {
                         ColorAnimation {
@@ -44,7 +41,7 @@ ColumnLayout {
                     text: tab.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: tab.selected ? "white" : "#95A1AC"
+                    color: tab.checked ? "white" : "#95A1AC"
                     font.family: "Roboto"
                     font.pixelSize: 14
                 }
@@ -53,20 +50,31 @@ ColumnLayout {
     }
 
     SwipeView {
-        id: days
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
         currentIndex: tabs.model.tabBarCurrentIndex
         onCurrentIndexChanged: tabs.model.tabBarCurrentIndex = currentIndex
 
-        Repeater {
-            model: 5
-            delegate: DayList {
-                required property int index
-                day: index
-                model: tabs.model
-            }
+        DayList {
+            model: tabs.model
+            day: 0
+        }
+        DayList {
+            model: tabs.model
+            day: 1
+        }
+        DayList {
+            model: tabs.model
+            day: 2
+        }
+        DayList {
+            model: tabs.model
+            day: 3
+        }
+        DayList {
+            model: tabs.model
+            day: 4
         }
     }
 }

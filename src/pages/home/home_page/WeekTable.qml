@@ -33,11 +33,12 @@ ColumnLayout {
                 width: parent.width
                 height: 35
                 spacing: 5
+
                 Repeater {
                     model: ["Mo", "Di", "Mi", "Do", "Fr"]
                     delegate: Text {
                         required property string modelData
-                        width: (rows.width - 20) / 5
+                        width: parent ? (parent.width - 20) / 5 : 0
                         height: 35
                         text: modelData
                         horizontalAlignment: Text.AlignHCenter
@@ -51,25 +52,10 @@ ColumnLayout {
 
             Repeater {
                 model: table.model.tableRows
-                delegate: Row {
-                    id: tableRow
-                    required property var modelData
-                    required property int index
-                    width: rows.width
-                    height: 80
-                    spacing: 5
-                    Repeater {
-                        model: tableRow.modelData
-                        delegate: LandscapeLessonWidget {
-                            required property var modelData
-                            required property int index
-                            width: (rows.width - 20) / 5
-                            height: 80
-                            look: modelData
-                            onTapped: centre => table.model.tapTableCell(tableRow.index, index, centre.x, centre.y)
-                        }
-                    }
+                delegate: WeekTableRow {
+                    width: parent ? parent.width : 0
                 }
+                onItemAdded: (index, item) => item.cellTapped.connect((row, column, centre) => table.model.tapTableCell(row, column, centre.x, centre.y))
             }
         }
     }

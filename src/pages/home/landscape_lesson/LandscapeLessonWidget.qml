@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Pages
 
 // One cell of the week table, 80 high; a filler leaves the cell empty.
 Item {

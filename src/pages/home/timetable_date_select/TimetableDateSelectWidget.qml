@@ -72,13 +72,13 @@ Item {
                             font.pixelSize: 14
                         }
                         ToolButton {
+                            objectName: "nextMonthButton"
                             text: "\u203A"
                             onClicked: monthGrid.step(1)
                         }
                     }
                     DayOfWeekRow {
                         Layout.fillWidth: true
-                        locale: monthGrid.locale
                         delegate: Text {
                             required property string shortName
                             text: shortName
@@ -90,6 +90,7 @@ Item {
                     }
                     MonthGrid {
                         id: monthGrid
+                        objectName: "monthGrid"
 
                         function step(months) {
                             const shown = new Date(year, month + months, 1);
@@ -99,18 +100,17 @@ Item {
 
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        locale: Qt.locale("de_CH")
-                        month: sheetModel.selectedDay.getMonth()
-                        year: sheetModel.selectedDay.getFullYear()
+                        month: sheetModel.selectedMonth
+                        year: sheetModel.selectedYear
                         onClicked: date => sheetModel.chooseDay(date)
 
                         delegate: Rectangle {
                             id: dayCell
                             required property var model
-                            readonly property bool selected: model.year === sheetModel.selectedDay.getFullYear()
-                                && model.month === sheetModel.selectedDay.getMonth()
-                                && model.day === sheetModel.selectedDay.getDate()
-                            implicitHeight: 40
+                            objectName: "day-" + model.month + "-" + model.day
+                            readonly property bool selected: model.year === sheetModel.selectedYear
+                                && model.month === sheetModel.selectedMonth
+                                && model.day === sheetModel.selectedDayOfMonth
                             radius: 20
                             color: selected ? "#CE035F" : "transparent"
                             Text {

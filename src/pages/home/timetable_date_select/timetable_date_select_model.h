@@ -24,7 +24,10 @@ class TimetableDateSelectModel : public VantorModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY changed)
-    Q_PROPERTY(QDate selectedDay READ selectedDay NOTIFY changed)
+    // The chosen day for the calendar; the month counts from 0 as in the views' dates.
+    Q_PROPERTY(int selectedYear READ selectedYear NOTIFY changed)
+    Q_PROPERTY(int selectedMonth READ selectedMonth NOTIFY changed)
+    Q_PROPERTY(int selectedDayOfMonth READ selectedDayOfMonth NOTIFY changed)
 
 public:
     explicit TimetableDateSelectModel(QObject *parent = nullptr);
@@ -35,6 +38,9 @@ public:
 
     const std::optional<DayRange> &selectedDayRange() const { return m_selectedDayRange; }
     QDate selectedDay() const;
+    int selectedYear() const { return selectedDay().year(); }
+    int selectedMonth() const { return selectedDay().month() - 1; }
+    int selectedDayOfMonth() const { return selectedDay().day(); }
 
     Q_INVOKABLE void chooseDay(QDate day);
     // What the sheet hands back on "Done": the start of the chosen day, or none.

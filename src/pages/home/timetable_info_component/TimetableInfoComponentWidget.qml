@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Pages
 import QtQuick.Window
 
 // The lesson detail dialog: a card centred on the tapped lesson card. The content spans the

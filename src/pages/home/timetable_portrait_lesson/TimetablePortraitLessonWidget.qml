@@ -1,13 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Pages
 
 // One time slot of a day list: a full card, or two half cards for a slot of two lessons.
 Item {
     id: card
 
     required property var slotItem
+    property int slotIndex
     // Reports a tap on the first (0) or second (1) lesson with the card's centre in the window.
     signal tapped(int which, point centre)
+    signal slotTapped(int slot, int which, point centre)
+
+    onTapped: (which, centre) => slotTapped(slotIndex, which, centre)
 
     implicitHeight: slotItem.dual ? halves.implicitHeight : full.implicitHeight
 
@@ -18,16 +23,17 @@ Item {
         anchors.right: parent.right
         spacing: 8
 
-        Repeater {
-            model: card.slotItem.dual ? [card.slotItem.first, card.slotItem.second] : []
-            delegate: DualLessonComponentWidget {
-                required property var modelData
-                required property int index
-                look: modelData
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                onTapped: centre => card.tapped(index, centre)
-            }
+        DualLessonComponentWidget {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            look: card.slotItem.dual ? card.slotItem.first : ({})
+            onTapped: centre => card.tapped(0, centre)
+        }
+        DualLessonComponentWidget {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            look: card.slotItem.dual ? card.slotItem.second : ({})
+            onTapped: centre => card.tapped(1, centre)
         }
     }
 
