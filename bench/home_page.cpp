@@ -28,7 +28,8 @@ void BM_answerToViewRows(benchmark::State &state) {
         setCurrentLesson(answer->timetable, wednesdayMorning);
         for (int day = 0; day < 5; ++day)
             cards += portraitDayList(answer->timetable, day).size();
-        const QVariantList rows = landscapeRowLooks(answer->landscape, 0, qsizetype(answer->landscape.size()));
+        const QVariantList rows =
+            landscapeRowLooks(answer->landscape, 0, qsizetype(answer->landscape.size()));
         benchmark::DoNotOptimize(rows);
     }
     state.counters["slots"] = double(cards) / double(state.iterations());
@@ -46,7 +47,8 @@ void BM_answerTextToViewRows(benchmark::State &state) {
         QVariantList days;
         for (int day = 0; day < 5; ++day)
             days.append(QVariant(portraitDayList(answer->timetable, day)));
-        const QVariantList rows = landscapeRowLooks(answer->landscape, 0, qsizetype(answer->landscape.size()));
+        const QVariantList rows =
+            landscapeRowLooks(answer->landscape, 0, qsizetype(answer->landscape.size()));
         benchmark::DoNotOptimize(days);
         benchmark::DoNotOptimize(rows);
     }

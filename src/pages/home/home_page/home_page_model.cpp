@@ -590,8 +590,10 @@ bool HomePageModel::timersRunning() const {
 }
 
 void HomePageModel::dispose() {
-    if (m_walkthroughActive && m_hooks.endWalkthrough)
+    if (m_walkthroughActive && m_hooks.endWalkthrough) {
+        m_walkthroughActive = false;
         m_hooks.endWalkthrough();
+    }
     delete m_foregroundTimer;
     delete m_currentLessonTimer;
 }

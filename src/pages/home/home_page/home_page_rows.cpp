@@ -22,7 +22,9 @@ QVariantMap slotItem(const Json &group) {
         return {{u"dual"_s, true},
                 {u"first"_s, toVariantMap(dualLessonLook(group[0]))},
                 {u"second"_s, toVariantMap(dualLessonLook(group[1]))}};
-    return {{u"dual"_s, false}, {u"first"_s, toVariantMap(portraitLessonLook(group[0]))}, {u"second"_s, {}}};
+    // The hidden half cards bind to the same look, so every key they read exists.
+    const QVariantMap look = toVariantMap(portraitLessonLook(group[0]));
+    return {{u"dual"_s, false}, {u"first"_s, look}, {u"second"_s, look}};
 }
 
 } // namespace

@@ -13,6 +13,7 @@ Item {
 
     Rectangle {
         id: card
+        objectName: "tableCell"
         visible: cell.look.shown
         anchors.fill: parent
         radius: 8

@@ -33,13 +33,11 @@ Item {
     Rectangle {
         id: card
 
-        readonly property point centre: dialog.mapFromItem(null, dialog.centreX, dialog.centreY)
-
         width: Math.min(500, dialog.width - 20)
         height: rows.implicitHeight + 32
-        // Centred on the tapped card, kept inside the window.
-        x: Math.max(10, Math.min(dialog.width - width - 10, centre.x - width / 2))
-        y: Math.max(10, Math.min(dialog.height - height - 10, centre.y - height / 2))
+        // Centred on the tapped card (the content spans the window), kept inside the window.
+        x: Math.max(10, Math.min(dialog.width - width - 10, dialog.centreX - width / 2))
+        y: Math.max(10, Math.min(dialog.height - height - 10, dialog.centreY - height / 2))
         radius: 12
         color: dialog.look.background
         border.width: 1

@@ -26,19 +26,20 @@ Item {
         DualLessonComponentWidget {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            look: card.slotItem.dual ? card.slotItem.first : ({})
+            look: card.slotItem.first
             onTapped: centre => card.tapped(0, centre)
         }
         DualLessonComponentWidget {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            look: card.slotItem.dual ? card.slotItem.second : ({})
+            look: card.slotItem.second
             onTapped: centre => card.tapped(1, centre)
         }
     }
 
     Rectangle {
         id: full
+        objectName: "fullLessonCard"
         readonly property var look: card.slotItem.first
 
         visible: !card.slotItem.dual
