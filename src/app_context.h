@@ -2,10 +2,10 @@
 
 #include "backend/analytics/analytics_logger.h"
 #include "backend/api_requests/api_call_support.h"
+#include "vantor/kit/url_launcher.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QUrl>
 
 #include <functional>
 
@@ -13,9 +13,6 @@ class AppStateNotifier;
 class SnackBarService;
 class VTAppState;
 class VTRouter;
-
-// Opens http(s), sms: and mailto: addresses with the platform's handler; false when that fails.
-using UrlLauncher = std::function<bool(const QUrl &)>;
 
 // The services every page model works with. main() wires the real ones; tests pass fakes.
 struct AppContext {
@@ -25,7 +22,7 @@ struct AppContext {
     SnackBarService *snackBars = nullptr;
     BackendEndpoint backend;
     const AnalyticsLogger *analytics = nullptr;
-    UrlLauncher launchUrl;
+    UrlLauncher *urlLauncher = nullptr;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     QRandomGenerator *random = QRandomGenerator::global();
 };
