@@ -28,8 +28,7 @@ void BM_answerToViewRows(benchmark::State &state) {
         setCurrentLesson(answer->timetable, wednesdayMorning);
         for (int day = 0; day < 5; ++day)
             cards += portraitDayList(answer->timetable, day).size();
-        const QVariantList rows =
-            landscapeRowLooks(answer->landscape, 0, qsizetype(answer->landscape.size()));
+        const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
         benchmark::DoNotOptimize(rows);
     }
     state.counters["slots"] = double(cards) / double(state.iterations());
@@ -47,8 +46,7 @@ void BM_answerTextToViewRows(benchmark::State &state) {
         QVariantList days;
         for (int day = 0; day < 5; ++day)
             days.append(QVariant(portraitDayList(answer->timetable, day)));
-        const QVariantList rows =
-            landscapeRowLooks(answer->landscape, 0, qsizetype(answer->landscape.size()));
+        const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
         benchmark::DoNotOptimize(days);
         benchmark::DoNotOptimize(rows);
     }

@@ -76,12 +76,13 @@ Item {
         function test_3_dateSheetDoneLoadsThatDate() {
             mouseClick(findByName(root, "dateButton"));
             let next = null;
-            tryVerify(() => (next = findByName(root, "nextMonthButton")) !== null);
+            tryVerify(() => (next = findByName(root, "calendarNext")) !== null);
             mouseClick(next);
-            const grid = findByName(root, "monthGrid");
-            const day = new Date(grid.year, grid.month, 15);
+            const calendar = findByName(root, "calendar");
+            const focused = calendar.calendarModel.focusedDay;
+            const day = new Date(focused.getFullYear(), focused.getMonth(), 15);
             let cell = null;
-            tryVerify(() => (cell = findByName(root, "day-" + grid.month + "-15")) !== null);
+            tryVerify(() => (cell = findAll(findByName(root, "calendarGrid"), item => item.dayNumber === 15, [])[0]) !== undefined);
             tryVerify(() => cell.y > 0); // laid out
             mouseClick(cell);
             mouseClick(findByName(root, "doneButton"));

@@ -14,7 +14,7 @@ Rectangle {
     radius: 12
     color: "#1A1F24"
 
-    EmptyDayNotice {
+    EmptyTimetableWidget {
         anchors.centerIn: parent
         visible: panel.slots.length === 0
     }

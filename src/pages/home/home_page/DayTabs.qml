@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Tafelo.Kit
 import Tafelo.Pages
 
-// The five day tabs and their lists of lesson cards.
+// The five day tabs and their lists of lesson cards, moved by one tab controller.
 ColumnLayout {
     id: tabs
 
@@ -12,49 +12,28 @@ ColumnLayout {
 
     spacing: 8
 
-    TabBar {
-        id: bar
+    VantorButtonTabBar {
         Layout.fillWidth: true
-        currentIndex: tabs.model.tabBarCurrentIndex
-        onCurrentIndexChanged: tabs.model.tabBarCurrentIndex = currentIndex
-        background: null
-        spacing: 6
-
-        Repeater {
-            model: ["Mo", "Di", "Mi", "Do", "Fr"]
-            delegate: TabButton {
-                id: tab
-                required property string modelData
-                text: modelData
-                font.family: "Roboto"
-                background: Rectangle {
-                    radius: 8
-                    color: tab.checked ? "#4CCE035F" : "#14181B"
-                    border.color: "#262D34"
-                    Behavior on color {
-                        ColorAnimation {
-                            duration: 200
-                        }
-                    }
-                }
-                contentItem: Text {
-                    text: tab.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: tab.checked ? "white" : "#95A1AC"
-                    font.family: "Roboto"
-                    font.pixelSize: 14
-                }
-            }
-        }
+        tabs: ["Mo", "Di", "Mi", "Do", "Fr"]
+        controller: tabs.model.dayTabController
+        backgroundColor: VantorTheme.accent1
+        unselectedBackgroundColor: VantorTheme.primaryBackground
+        labelColor: VantorTheme.primaryText
+        unselectedLabelColor: VantorTheme.secondaryText
+        borderColor: VantorTheme.alternate
+        unselectedBorderColor: VantorTheme.alternate
+        borderWidth: 1
+        borderRadius: 8
+        leftPadding: 0
+        rightPadding: 0
     }
 
     SwipeView {
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
-        currentIndex: tabs.model.tabBarCurrentIndex
-        onCurrentIndexChanged: tabs.model.tabBarCurrentIndex = currentIndex
+        currentIndex: tabs.model.dayTabController.index
+        onCurrentIndexChanged: tabs.model.dayTabController.index = currentIndex
 
         DayList {
             model: tabs.model

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
@@ -13,44 +11,25 @@ RowLayout {
 
     spacing: 8
 
-    component HeaderButton: RoundButton {
-        id: button
-        property string glyph
-        property bool busy: false
-        implicitWidth: 40
-        implicitHeight: 40
-        radius: 8
-        padding: 0
-        Material.background: "#1A1F24"
-        contentItem: Item {
-            Text {
-                anchors.centerIn: parent
-                visible: !button.busy
-                text: button.glyph
-                color: "white"
-                font.family: "Material Icons Round"
-                font.pixelSize: 20
-            }
-            MyCircularProgressIndicator {
-                anchors.fill: parent
-                visible: button.busy
-                size: 20
-            }
-        }
+    component NavigationButton: VantorIconButton {
+        iconFamily: "Material Icons Round"
+        iconSize: 20
+        buttonSize: 40
+        borderRadius: 8
+        fillColor: VantorTheme.secondaryBackground
+        showLoadingIndicator: true
     }
 
-    HeaderButton {
+    NavigationButton {
         objectName: "weekBackButton"
-        glyph: "\ue2ea"
-        busy: header.model.weekBackBusy
-        onClicked: header.model.weekBack()
+        iconGlyph: "\ue2ea"
+        tapAction: () => header.model.weekBack()
     }
-    HeaderButton {
+    NavigationButton {
         objectName: "refreshButton"
         visible: !header.model.isFirstLoading
-        glyph: "\ue5d5"
-        busy: header.model.refreshBusy
-        onClicked: header.model.refresh()
+        iconGlyph: "\ue5d5"
+        tapAction: () => header.model.refresh()
     }
     Item {
         visible: header.model.isFirstLoading
@@ -61,40 +40,27 @@ RowLayout {
             size: 20
         }
     }
-    HeaderButton {
+    NavigationButton {
         objectName: "weekForwardButton"
-        glyph: "\ue5e1"
-        busy: header.model.weekForwardBusy
-        onClicked: header.model.weekForward()
+        iconGlyph: "\ue5e1"
+        tapAction: () => header.model.weekForward()
     }
-    HeaderButton {
+    NavigationButton {
         objectName: "cafeteriaButton"
-        glyph: "\ue56c"
-        contentItem: Text {
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: "\ue56c"
-            color: "white"
-            font.family: "Material Icons"
-            font.pixelSize: 20
-        }
-        onClicked: header.model.openCafeteria()
+        iconFamily: "Material Icons"
+        iconGlyph: "\ue56c"
+        showLoadingIndicator: false
+        tapAction: () => header.model.openCafeteria()
     }
-    Button {
+    VTButtonWidget {
         objectName: "dateButton"
         Layout.fillWidth: true
-        implicitHeight: 48
-        Material.background: "#CE035F"
-        Material.foreground: "white"
-        enabled: !header.model.dateBusy
-        text: header.model.dateBusy ? "" : header.model.dateLabel
-        font.family: "Roboto"
-        onClicked: header.model.openDateSheet()
-        MyCircularProgressIndicator {
-            anchors.fill: parent
-            visible: header.model.dateBusy
-            size: 20
-            color: "white"
+        text: header.model.dateLabel
+        tapAction: () => header.model.openDateSheet()
+        options: VTButtonOptions {
+            height: 40
+            borderRadius: 8
+            color: VantorTheme.primary
         }
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     property PageArguments pageArguments
     readonly property bool wide: homeModel.isWideLayout(Window.width > 0 ? Window.width : width)
 
-    color: "#14181B"
+    color: VantorTheme.primaryBackground
 
     HomePageModel {
         id: homeModel
@@ -37,10 +37,10 @@ Rectangle {
         onClicked: root.forceActiveFocus()
     }
 
-    Loader {
+    NoPermissionComponentTimetableWidget {
         anchors.fill: parent
-        active: !homeModel.hasTimetable
-        sourceComponent: NoPermissionCard {}
+        visible: !homeModel.hasTimetable && homeModel.noPermissionComponentTimetableModel !== null
+        model: homeModel.noPermissionComponentTimetableModel
     }
 
     ColumnLayout {

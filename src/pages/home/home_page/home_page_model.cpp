@@ -75,7 +75,11 @@ QCoro::Task<> guarded(QCoro::Task<> task) {
 } // namespace
 
 HomePageModel::HomePageModel(QObject *parent)
-    : VantorModel(u"HomePageWidget"_s, parent) {}
+    : VantorModel(u"HomePageWidget"_s, parent)
+    , m_dayTabController(new VantorTabController(5, 0, this))
+    , m_landscapeTableController(new VantorDataTableController(this)) {
+    connect(m_dayTabController, &VantorTabController::indexChanged, this, &HomePageModel::viewChanged);
+}
 
 HomePageModel::~HomePageModel() {
     dispose();
@@ -86,7 +90,12 @@ void HomePageModel::initState(QObject *) {}
 void HomePageModel::setContext(const AppContext &context) {
     m_context = context;
     installDefaultHooks();
-    m_tabIndex = dayTabIndex(m_context.appState->timetableInitialTabIndex());
+    m_dayTabController->setIndex(dayTabIndex(m_context.appState->timetableInitialTabIndex()));
+    if (!m_noPermissionComponentTimetableModel) {
+        m_noPermissionComponentTimetableModel =
+            createNoPermissionComponentTimetableModel(m_context.router, m_context.analytics, this);
+        emit servicesChanged();
+    }
     connect(m_context.appState, &VTAppState::changed, this, &HomePageModel::rebuild, Qt::UniqueConnection);
     if (!m_screenViewLogged) {
         m_screenViewLogged = true;
@@ -277,50 +286,41 @@ void HomePageModel::moveTabsToActiveDay() {
     setTabBarCurrentIndex(dayTabIndex(m_context.appState->timetableInitialTabIndex()));
 }
 
-QCoro::Task<bool> HomePageModel::stepAndLoad(bool &busy, std::optional<bool> &result) {
+QCoro::Task<> HomePageModel::stepAndLoad(std::optional<bool> &result) {
     const QPointer<HomePageModel> self(this);
-    busy = true;
     rebuild();
     log(u"IconButton_action_block"_s);
     const bool loaded = co_await fetchSaveTimetable();
     if (!self)
-        co_return loaded;
+        co_return;
     result = loaded;
     if (loaded) {
         log(u"IconButton_tab_bar"_s);
         moveTabsToActiveDay();
     }
-    busy = false;
     rebuild();
-    co_return loaded;
 }
 
 QCoro::Task<> HomePageModel::weekBackAction() {
-    if (m_weekBackBusy)
-        co_return;
     log(u"HOME_arrow_back_ios_new_rounded_ICN_ON_T"_s);
     log(u"IconButton_update_page_state"_s);
     m_backwardCount = m_backwardCount.value_or(0) + 1;
-    co_await stepAndLoad(m_weekBackBusy, m_weekBackResult);
+    co_await stepAndLoad(m_weekBackResult);
 }
 
 QCoro::Task<> HomePageModel::refreshAction() {
-    if (m_refreshBusy)
-        co_return;
     log(u"HOME_refresh_rounded_ICN_ON_TAP"_s);
     log(u"IconButton_update_page_state"_s);
     m_backwardCount = 0;
     m_forwardCount = 0;
-    co_await stepAndLoad(m_refreshBusy, m_refreshResult);
+    co_await stepAndLoad(m_refreshResult);
 }
 
 QCoro::Task<> HomePageModel::weekForwardAction() {
-    if (m_weekForwardBusy)
-        co_return;
     log(u"HOME_arrow_forward_ios_rounded_ICN_ON_TA"_s);
     log(u"IconButton_update_page_state"_s);
     m_forwardCount = m_forwardCount.value_or(0) + 1;
-    co_await stepAndLoad(m_weekForwardBusy, m_weekForwardResult);
+    co_await stepAndLoad(m_weekForwardResult);
 }
 
 QCoro::Task<> HomePageModel::pullToRefreshAction(int day) {
@@ -348,21 +348,17 @@ QCoro::Task<> HomePageModel::pullToRefreshAction(int day) {
 }
 
 QCoro::Task<> HomePageModel::dateControlAction() {
-    if (m_dateBusy || !m_hooks.pickDate)
+    if (!m_hooks.pickDate)
         co_return;
     const QPointer<HomePageModel> self(this);
     log(u"HOME_PAGE_PAGE_BUTTON_BTN_ON_TAP"_s);
     log(u"Button_bottom_sheet"_s);
-    m_dateBusy = true;
-    rebuild();
     const std::optional<QDateTime> picked = co_await m_hooks.pickDate();
     if (!self)
         co_return;
     co_await dateSheetClosed(picked);
-    if (!self)
-        co_return;
-    m_dateBusy = false;
-    rebuild();
+    if (self)
+        rebuild();
 }
 
 QCoro::Task<> HomePageModel::dateSheetClosed(std::optional<QDateTime> picked) {
@@ -388,20 +384,20 @@ QCoro::Task<> HomePageModel::dateSheetClosed(std::optional<QDateTime> picked) {
     rebuild();
 }
 
-void HomePageModel::weekBack() {
-    launch(weekBackAction());
+PendingAction *HomePageModel::weekBack() {
+    return PendingAction::start(weekBackAction());
 }
 
-void HomePageModel::refresh() {
-    launch(refreshAction());
+PendingAction *HomePageModel::refresh() {
+    return PendingAction::start(refreshAction());
 }
 
-void HomePageModel::weekForward() {
-    launch(weekForwardAction());
+PendingAction *HomePageModel::weekForward() {
+    return PendingAction::start(weekForwardAction());
 }
 
-void HomePageModel::openDateSheet() {
-    launch(dateControlAction());
+PendingAction *HomePageModel::openDateSheet() {
+    return PendingAction::start(dateControlAction());
 }
 
 void HomePageModel::pullToRefresh(int day) {
@@ -427,9 +423,8 @@ void HomePageModel::tapSlotLesson(int day, int slot, int which, qreal centreX, q
                     QPointF(centreX, centreY));
 }
 
-void HomePageModel::tapTableCell(int rowOnPage, int column, qreal centreX, qreal centreY) {
-    const Json *lesson = landscapeLesson(m_context.appState->TimetableLandscape(),
-                                         qsizetype(m_tablePage) * rowsPerPage() + rowOnPage, column);
+void HomePageModel::tapTableCell(int row, int column, qreal centreX, qreal centreY) {
+    const Json *lesson = landscapeLesson(m_context.appState->TimetableLandscape(), row, column);
     if (!lesson || !lesson->is_object() || lessonFlag(*lesson, "isLandscapeFiller"))
         return;
     handleLessonTap({m_context.analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
@@ -596,6 +591,8 @@ void HomePageModel::dispose() {
     }
     delete m_foregroundTimer;
     delete m_currentLessonTimer;
+    if (m_noPermissionComponentTimetableModel)
+        m_noPermissionComponentTimetableModel->dispose();
 }
 
 // --- What the views show ---------------------------------------------------------------------------
@@ -605,37 +602,15 @@ bool HomePageModel::isWideLayout(qreal windowWidth) const {
 }
 
 void HomePageModel::setTabBarCurrentIndex(int index) {
-    index = dayTabIndex(index);
-    if (index == m_tabIndex)
-        return;
-    m_tabIndex = index;
-    emit viewChanged();
+    m_dayTabController->setIndex(dayTabIndex(index));
 }
 
 QString HomePageModel::dateLabel() const {
     if (!m_context.appState)
         return u"--"_s;
     const QStringList &dates = m_context.appState->timetableDates();
-    return m_tabIndex < dates.size() ? dates.at(m_tabIndex) : u"--"_s;
-}
-
-bool HomePageModel::hasTableRows() const {
-    return m_context.appState && !m_context.appState->TimetableLandscape().empty();
-}
-
-int HomePageModel::tablePageCount() const {
-    if (!m_context.appState)
-        return 1;
-    const qsizetype rows = qsizetype(m_context.appState->TimetableLandscape().size());
-    return int(std::max<qsizetype>(1, (rows + rowsPerPage() - 1) / rowsPerPage()));
-}
-
-void HomePageModel::setTablePage(int page) {
-    page = std::clamp(page, 0, tablePageCount() - 1);
-    if (page == m_tablePage)
-        return;
-    m_tablePage = page;
-    rebuild();
+    const int index = tabBarCurrentIndex();
+    return index < dates.size() ? dates.at(index) : u"--"_s;
 }
 
 std::optional<bool> HomePageModel::dayRefreshResult(int day) const {
@@ -649,8 +624,7 @@ void HomePageModel::rebuild() {
     m_dayLists.clear();
     for (int day = 0; day < 5; ++day)
         m_dayLists.append(QVariant(portraitDayList(week, day)));
-    m_tablePage = std::clamp(m_tablePage, 0, tablePageCount() - 1);
-    m_tableRows = landscapeRowLooks(m_context.appState->TimetableLandscape(),
-                                    qsizetype(m_tablePage) * rowsPerPage(), rowsPerPage());
+    const Json &rows = m_context.appState->TimetableLandscape();
+    m_tableItems = landscapeTableItems(rows, this);
     emit viewChanged();
 }

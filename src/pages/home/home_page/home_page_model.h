@@ -2,8 +2,12 @@
 
 #include "app_context.h"
 #include "backend/api_requests/api_manager.h"
+#include "pages/empty_list_and_no_permission_components/no_permission_component_models.h"
 #include "shell/app_services.h"
 #include "vantor/json/json_value.h"
+#include "vantor/kit/pending_action.h"
+#include "vantor/kit/vantor_data_table_controller.h"
+#include "vantor/kit/vantor_tab_controller.h"
 #include "vantor/nav/page_arguments.h"
 #include "vantor/vantor_model.h"
 
@@ -49,16 +53,14 @@ class HomePageModel : public VantorModel {
     Q_PROPERTY(bool isFirstLoading READ isFirstLoading NOTIFY viewChanged)
     Q_PROPERTY(bool walkthroughActive READ walkthroughActive NOTIFY viewChanged)
     Q_PROPERTY(int tabBarCurrentIndex READ tabBarCurrentIndex WRITE setTabBarCurrentIndex NOTIFY viewChanged)
+    Q_PROPERTY(VantorTabController *dayTabController READ dayTabController CONSTANT)
+    Q_PROPERTY(VantorDataTableController *landscapeTableController READ landscapeTableController CONSTANT)
+    Q_PROPERTY(NoPermissionComponentTimetableModel *noPermissionComponentTimetableModel READ
+                   noPermissionComponentTimetableModel NOTIFY servicesChanged)
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY viewChanged)
     Q_PROPERTY(QVariantList dayLists READ dayLists NOTIFY viewChanged)
-    Q_PROPERTY(bool hasTableRows READ hasTableRows NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList tableRows READ tableRows NOTIFY viewChanged)
-    Q_PROPERTY(int tablePage READ tablePage WRITE setTablePage NOTIFY viewChanged)
-    Q_PROPERTY(int tablePageCount READ tablePageCount NOTIFY viewChanged)
-    Q_PROPERTY(bool weekBackBusy READ weekBackBusy NOTIFY viewChanged)
-    Q_PROPERTY(bool refreshBusy READ refreshBusy NOTIFY viewChanged)
-    Q_PROPERTY(bool weekForwardBusy READ weekForwardBusy NOTIFY viewChanged)
-    Q_PROPERTY(bool dateBusy READ dateBusy NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList tableItems READ tableItems NOTIFY viewChanged)
+    Q_PROPERTY(int rows READ rows NOTIFY viewChanged)
     Q_PROPERTY(int refreshingDay READ refreshingDay NOTIFY viewChanged)
 
 public:
@@ -101,16 +103,16 @@ public:
     QCoro::Task<> foregroundTick();
     void currentLessonTick();
 
-    // For the views.
+    // For the views; the kit's buttons stay busy until a returned action has ended.
     Q_INVOKABLE void start();
-    Q_INVOKABLE void weekBack();
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void weekForward();
+    Q_INVOKABLE PendingAction *weekBack();
+    Q_INVOKABLE PendingAction *refresh();
+    Q_INVOKABLE PendingAction *weekForward();
     Q_INVOKABLE void openCafeteria();
-    Q_INVOKABLE void openDateSheet();
+    Q_INVOKABLE PendingAction *openDateSheet();
     Q_INVOKABLE void pullToRefresh(int day);
     Q_INVOKABLE void tapSlotLesson(int day, int slot, int which, qreal centreX, qreal centreY);
-    Q_INVOKABLE void tapTableCell(int rowOnPage, int column, qreal centreX, qreal centreY);
+    Q_INVOKABLE void tapTableCell(int row, int column, qreal centreX, qreal centreY);
     Q_INVOKABLE void walkthroughSkipped();
     Q_INVOKABLE void walkthroughFinished();
     // Day tabs below a window width of 479, the week table from there up.
@@ -120,20 +122,17 @@ public:
     bool isFirstLoading() const { return m_isFirstLoading; }
     bool walkthroughActive() const { return m_walkthroughActive; }
     bool activeDayInSync() const { return m_activeDayInSync; }
-    int tabBarCurrentIndex() const { return m_tabIndex; }
+    int tabBarCurrentIndex() const { return m_dayTabController->index(); }
     void setTabBarCurrentIndex(int index);
+    VantorTabController *dayTabController() const { return m_dayTabController; }
+    VantorDataTableController *landscapeTableController() const { return m_landscapeTableController; }
+    NoPermissionComponentTimetableModel *noPermissionComponentTimetableModel() const {
+        return m_noPermissionComponentTimetableModel;
+    }
     QString dateLabel() const;
     QVariantList dayLists() const { return m_dayLists; }
-    bool hasTableRows() const;
-    QVariantList tableRows() const { return m_tableRows; }
-    int tablePage() const { return m_tablePage; }
-    void setTablePage(int page);
-    int tablePageCount() const;
-    int rowsPerPage() const { return std::max(m_rows, 1); }
-    bool weekBackBusy() const { return m_weekBackBusy; }
-    bool refreshBusy() const { return m_refreshBusy; }
-    bool weekForwardBusy() const { return m_weekForwardBusy; }
-    bool dateBusy() const { return m_dateBusy; }
+    QVariantList tableItems() const { return m_tableItems; }
+    int rows() const { return m_rows; }
     int refreshingDay() const { return m_refreshingDay; }
 
     std::optional<qint64> forwardCount() const { return m_forwardCount; }
@@ -161,7 +160,7 @@ protected:
 
 private:
     QCoro::Task<LoadOutcome> loadOnce(std::optional<QDateTime> date);
-    QCoro::Task<bool> stepAndLoad(bool &busy, std::optional<bool> &result);
+    QCoro::Task<> stepAndLoad(std::optional<bool> &result);
     void log(const QString &event, Json parameters = Json::object()) const;
     void moveTabsToActiveDay();
     void rebuild();
@@ -201,14 +200,11 @@ private:
     std::optional<bool> m_dateFetchResult;
     std::array<std::optional<bool>, 5> m_dayRefreshResults;
 
-    int m_tabIndex = 0;
-    int m_tablePage = 0;
+    VantorTabController *m_dayTabController;
+    VantorDataTableController *m_landscapeTableController;
+    QPointer<NoPermissionComponentTimetableModel> m_noPermissionComponentTimetableModel;
     QVariantList m_dayLists;
-    QVariantList m_tableRows;
-    bool m_weekBackBusy = false;
-    bool m_refreshBusy = false;
-    bool m_weekForwardBusy = false;
-    bool m_dateBusy = false;
+    QVariantList m_tableItems;
     int m_refreshingDay = -1;
     bool m_started = false;
     bool m_screenViewLogged = false;

@@ -41,20 +41,21 @@ QVariantList portraitDayList(const Json &timetable, int day) {
     return items;
 }
 
-QVariantList landscapeRowLooks(const Json &rows, qsizetype first, qsizetype count) {
-    QVariantList result;
+QVariantList landscapeTableItems(const Json &rows, QObject *page) {
+    QVariantList items;
     if (!rows.is_array())
-        return result;
-    const qsizetype end = std::min(qsizetype(rows.size()), first + count);
-    for (qsizetype row = std::max<qsizetype>(first, 0); row < end; ++row) {
+        return items;
+    items.reserve(qsizetype(rows.size()));
+    const QVariant pageValue = QVariant::fromValue(page);
+    for (qsizetype row = 0; row < qsizetype(rows.size()); ++row) {
         QVariantList cells;
         for (int column = 0; column < 5; ++column) {
             const Json *lesson = landscapeLesson(rows, row, column);
             cells.append(toVariantMap(landscapeLessonLook(lesson ? *lesson : Json())));
         }
-        result.append(QVariant(cells));
+        items.append(QVariantMap{{u"cells"_s, cells}, {u"page"_s, pageValue}});
     }
-    return result;
+    return items;
 }
 
 const Json *portraitLesson(const Json &timetable, int day, int slot, int which) {

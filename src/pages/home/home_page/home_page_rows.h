@@ -2,6 +2,7 @@
 
 #include "vantor/json/json_value.h"
 
+#include <QObject>
 #include <QVariantList>
 
 #include <array>
@@ -13,9 +14,9 @@ extern const std::array<const char *, 5> weekdayKeys;
 // exactly two entries shows both as half cards and any other slot its first entry as a full card.
 QVariantList portraitDayList(const Json &timetable, int day);
 
-// Week-table rows from first, at most count of them: five cell looks each, Monday to Friday; a
-// place without an entry is a hidden cell.
-QVariantList landscapeRowLooks(const Json &rows, qsizetype first, qsizetype count);
+// The items of the week table, one per row: {"cells": five cell looks, Monday to Friday, a place
+// without an entry being a hidden cell; "page": the object the cells report their taps to}.
+QVariantList landscapeTableItems(const Json &rows, QObject *page);
 
 // The entry a card of the day tabs shows: slot of the day, which 0 or 1 of a two-entry slot.
 const Json *portraitLesson(const Json &timetable, int day, int slot, int which);

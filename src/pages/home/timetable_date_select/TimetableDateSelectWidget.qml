@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tafelo.Shell
+import Tafelo.Kit
 import Tafelo.Pages
 
 // The date sheet: a month calendar, "Close" and "Done".
@@ -23,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#1A1F24"
+        color: VantorTheme.secondaryBackground
         radius: 12
 
         // A tap outside the controls only takes the focus away.
@@ -40,7 +39,7 @@ Item {
             Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Wähle ein Datum"
-                color: "white"
+                color: VantorTheme.primaryText
                 font.family: "Roboto"
                 font.pixelSize: 18
             }
@@ -49,99 +48,54 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 color: "transparent"
-                border.color: "#262D34"
+                border.color: VantorTheme.alternate
                 radius: 8
+                clip: true
 
-                ColumnLayout {
+                Flickable {
                     anchors.fill: parent
                     anchors.margins: 4
-                    spacing: 0
+                    contentHeight: calendar.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        ToolButton {
-                            text: "\u2039"
-                            onClicked: monthGrid.step(-1)
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            text: monthGrid.title
-                            color: "white"
-                            font.family: "Roboto"
-                            font.pixelSize: 14
-                        }
-                        ToolButton {
-                            objectName: "nextMonthButton"
-                            text: "\u203A"
-                            onClicked: monthGrid.step(1)
-                        }
-                    }
-                    DayOfWeekRow {
-                        Layout.fillWidth: true
-                        delegate: Text {
-                            required property string shortName
-                            text: shortName
-                            horizontalAlignment: Text.AlignHCenter
-                            color: "#95A1AC"
-                            font.family: "Roboto"
-                            font.pixelSize: 12
-                        }
-                    }
-                    MonthGrid {
-                        id: monthGrid
-                        objectName: "monthGrid"
-
-                        function step(months) {
-                            const shown = new Date(year, month + months, 1);
-                            year = shown.getFullYear();
-                            month = shown.getMonth();
-                        }
-
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        month: sheetModel.selectedMonth
-                        year: sheetModel.selectedYear
-                        onClicked: date => sheetModel.chooseDay(date)
-
-                        delegate: Rectangle {
-                            id: dayCell
-                            required property var model
-                            objectName: "day-" + model.month + "-" + model.day
-                            readonly property bool selected: model.year === sheetModel.selectedYear
-                                && model.month === sheetModel.selectedMonth
-                                && model.day === sheetModel.selectedDayOfMonth
-                            radius: 20
-                            color: selected ? "#CE035F" : "transparent"
-                            Text {
-                                anchors.centerIn: parent
-                                text: dayCell.model.day
-                                color: dayCell.model.month === monthGrid.month ? "white" : "#57636C"
-                                font.family: "Roboto"
-                                font.pixelSize: 14
-                            }
-                        }
+                    VantorCalendar {
+                        id: calendar
+                        objectName: "calendar"
+                        width: parent.width
+                        color: VantorTheme.primary
+                        rowHeight: 40
+                        onChange: (start, end) => sheetModel.chooseRange(start, end)
                     }
                 }
             }
 
             RowLayout {
                 Layout.fillWidth: true
-                Button {
+                VTButtonWidget {
                     objectName: "closeButton"
                     text: "Close"
-                    flat: true
-                    onClicked: sheetModel.close(sheet.entryId)
+                    tapAction: () => sheetModel.close(sheet.entryId)
+                    options: VTButtonOptions {
+                        color: "transparent"
+                        borderColor: VantorTheme.primary
+                        borderWidth: 1
+                        borderRadius: 8
+                        leftPadding: 16
+                        rightPadding: 16
+                    }
                 }
                 Item {
                     Layout.fillWidth: true
                 }
-                Button {
+                VTButtonWidget {
                     objectName: "doneButton"
                     text: "Done"
-                    highlighted: true
-                    Material.accent: "#CE035F"
-                    onClicked: sheetModel.done(sheet.entryId)
+                    tapAction: () => sheetModel.done(sheet.entryId)
+                    options: VTButtonOptions {
+                        borderRadius: 8
+                        leftPadding: 16
+                        rightPadding: 16
+                    }
                 }
             }
         }

@@ -26,14 +26,10 @@ void TimetableDateSelectModel::setServices(AppServices *services) {
     emit changed();
 }
 
-QDate TimetableDateSelectModel::selectedDay() const {
-    return m_selectedDayRange ? m_selectedDayRange->start.date() : QDate();
-}
-
-void TimetableDateSelectModel::chooseDay(QDate day) {
-    if (!day.isValid())
+void TimetableDateSelectModel::chooseRange(const QDateTime &start, const QDateTime &end) {
+    if (!start.isValid())
         return;
-    m_selectedDayRange = dayRangeOf(day);
+    m_selectedDayRange = DayRange{start, end};
     emit changed();
 }
 

@@ -4,7 +4,6 @@
 #include "shell/app_services.h"
 #include "vantor/vantor_model.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -24,10 +23,6 @@ class TimetableDateSelectModel : public VantorModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY changed)
-    // The chosen day for the calendar; the month counts from 0 as in the views' dates.
-    Q_PROPERTY(int selectedYear READ selectedYear NOTIFY changed)
-    Q_PROPERTY(int selectedMonth READ selectedMonth NOTIFY changed)
-    Q_PROPERTY(int selectedDayOfMonth READ selectedDayOfMonth NOTIFY changed)
 
 public:
     explicit TimetableDateSelectModel(QObject *parent = nullptr);
@@ -37,12 +32,9 @@ public:
     void setServices(AppServices *services);
 
     const std::optional<DayRange> &selectedDayRange() const { return m_selectedDayRange; }
-    QDate selectedDay() const;
-    int selectedYear() const { return selectedDay().year(); }
-    int selectedMonth() const { return selectedDay().month() - 1; }
-    int selectedDayOfMonth() const { return selectedDay().day(); }
 
-    Q_INVOKABLE void chooseDay(QDate day);
+    // What the calendar reports: the chosen day from 00:00 to 23:59.
+    Q_INVOKABLE void chooseRange(const QDateTime &start, const QDateTime &end);
     // What the sheet hands back on "Done": the start of the chosen day, or none.
     std::optional<QDateTime> doneResult() const;
     Q_INVOKABLE void done(int entryId);

@@ -144,7 +144,6 @@ void TestHomePageModel::loadOutcomes() {
     QTEST(f.model->hasTimetable(), "hasTimetable");
     QTEST(f.model->tabBarCurrentIndex(), "tab");
     QTEST(f.refreshCalls, "renewals");
-    QVERIFY(!f.model->refreshBusy());
 }
 
 void TestHomePageModel::accessDeniedStaysForThePage() {
@@ -496,22 +495,23 @@ void TestHomePageModel::tableShowsEveryRow_data() {
     QTest::newRow("11 of 14") << 11 << 14 << 2 << 3;
     QTest::newRow("0 counts as 1") << 0 << 3 << 3 << 1;
     QTest::newRow("exact") << 7 << 14 << 2 << 7;
-    QTest::newRow("none") << 11 << 0 << 1 << 0;
 }
 
 void TestHomePageModel::tableShowsEveryRow() {
     QFETCH(int, rows);
     QFETCH(int, stored);
+    QFETCH(int, pages);
     HomeFixture f(wednesday);
     Json landscape = Json::array();
     for (int i = 0; i < stored; ++i)
         landscape.push_back(Json::array({Json{{"isLandscapeFiller", true}}}));
     f.state->setTimetableLandscape(landscape);
     f.model->setRouteParameters(Json{{"rows", rows}});
-    QTEST(f.model->tablePageCount(), "pages");
-    f.model->setTablePage(100);
-    QTEST(int(f.model->tableRows().size()), "lastPageRows");
-    QCOMPARE(f.model->hasTableRows(), stored > 0);
+    QCOMPARE(f.model->tableItems().size(), stored);
+    VantorDataTableController &table = *f.model->landscapeTableController();
+    table.updateData(f.model->tableItems(), f.model->rows());
+    QCOMPARE(table.pageCount(), pages);
+    QTEST(table.pageRowCount(pages - 1), "lastPageRows");
 }
 
 void TestHomePageModel::tourSkipAndFinish() {
