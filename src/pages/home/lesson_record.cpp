@@ -4,28 +4,24 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const Json *field(const Json &lesson, const char *key) {
-    if (!lesson.is_object())
+const Json *presentMember(const Json &object, const char *key) {
+    if (!object.is_object())
         return nullptr;
-    const auto it = lesson.find(key);
-    return it == lesson.end() || it->is_null() ? nullptr : &*it;
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-} // namespace
-
 bool hasLessonField(const Json &lesson, const char *key) {
-    return field(lesson, key) != nullptr;
+    return presentMember(lesson, key) != nullptr;
 }
 
 bool lessonFlag(const Json &lesson, const char *key) {
-    const Json *value = field(lesson, key);
+    const Json *value = presentMember(lesson, key);
     return value && value->is_boolean() && value->get<bool>();
 }
 
 QString lessonText(const Json &lesson, const char *key) {
-    const Json *value = field(lesson, key);
+    const Json *value = presentMember(lesson, key);
     return value ? jsonTextForm(*value) : u"null"_s;
 }
 
@@ -69,7 +65,7 @@ LessonLook commonLessonLook(const Json &lesson) {
     look.titleStruck = lessonFlag(lesson, "isCancelled");
     look.start = lessonText(lesson, "lessonStart");
     look.end = lessonText(lesson, "lessonEnd");
-    const Json *start = field(lesson, "lessonStart");
+    const Json *start = presentMember(lesson, "lessonStart");
     look.timeColor = isTimeEarly(start ? *start : Json()) ? LessonColor::primary : LessonColor::secondaryText;
     return look;
 }
@@ -92,12 +88,12 @@ QString lessonBadge(const Json &lesson) {
 bool showsLunchIcon(const Json &lesson) {
     if (!lessonFlag(lesson, "isLunchLesson"))
         return false;
-    const Json *menu = field(lesson, "menu");
+    const Json *menu = presentMember(lesson, "menu");
     if (!menu)
         return false;
     if (lessonText(*menu, "type") == u"none"_s)
         return false;
-    const Json *meals = field(*menu, "menu");
+    const Json *meals = presentMember(*menu, "menu");
     return meals && meals->is_array() && !meals->empty() && !meals->front().is_null();
 }
 

@@ -1,6 +1,6 @@
 #include "home_fixture.h"
 
-#include "backend/api_requests/api_calls.h"
+#include "demo_student.h"
 #include "pages/pages.h"
 
 using namespace Qt::StringLiterals;
@@ -13,10 +13,7 @@ HomeViewFixture::HomeViewFixture(DevBackendOptions options) {
     m_api = std::make_unique<ApiManager>(m_network);
     m_analytics = std::make_unique<AnalyticsLogger>(m_sink, [] { return u"unset"_s; });
     const BackendEndpoint backend{m_api.get(), m_server->baseUrl()};
-    const ApiCallResponse login = QCoro::waitFor(LoginCall::call(
-        backend, u"Gymnasium Münsterplatz"_s, u"lena.meier@gymi-muensterplatz.ch"_s, u"Tafelo-Demo-2026"_s));
-    if (const auto access = readField(login.decodedBody, "$.access"))
-        m_state->setAccess(QString::fromStdString(access->get<std::string>()));
+    signInDemoStudent(backend, *m_state);
     m_state->setIsNotFirstStart(true);
     m_state->setIsReviewed(true);
 

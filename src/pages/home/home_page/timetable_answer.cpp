@@ -1,18 +1,12 @@
 #include "home_page/timetable_answer.h"
 
 #include "app_state.h"
+#include "pages/home/lesson_record.h"
 #include "vantor/custom_functions/timetable_functions.h"
 
 #include <limits>
 
 namespace {
-
-const Json *member(const Json &object, const char *key) {
-    if (!object.is_object())
-        return nullptr;
-    const auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
-}
 
 // A single value that is not a list counts as a one-item list.
 Json asList(const Json &value) {
@@ -31,11 +25,11 @@ bool dayListsAreLists(const Json &data) {
 std::optional<TimetableAnswer> readTimetableAnswer(const std::optional<Json> &body) {
     if (!body)
         return std::nullopt;
-    const Json *data = member(*body, "data");
-    const Json *info = member(*body, "info");
-    const Json *activeIndex = info ? member(*info, "activeIndex") : nullptr;
-    const Json *dayDates = info ? member(*info, "dayDates") : nullptr;
-    const Json *landscape = member(*body, "dataLandscape");
+    const Json *data = presentMember(*body, "data");
+    const Json *info = presentMember(*body, "info");
+    const Json *activeIndex = info ? presentMember(*info, "activeIndex") : nullptr;
+    const Json *dayDates = info ? presentMember(*info, "dayDates") : nullptr;
+    const Json *landscape = presentMember(*body, "dataLandscape");
     if (!data || !data->is_object() || !dayListsAreLists(*data) || !activeIndex ||
         !activeIndex->is_number_integer() || !dayDates || !landscape)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "home_test_fixture.h"
 
+#include "demo_student.h"
+
 #include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
@@ -25,11 +27,7 @@ HomeFixture::HomeFixture(QDateTime clock)
     context.now = [this] { return now; };
     context.random = &random;
 
-    const ApiCallResponse login =
-        QCoro::waitFor(LoginCall::call(context.backend, u"Gymnasium Münsterplatz"_s,
-                                       u"lena.meier@gymi-muensterplatz.ch"_s, u"Tafelo-Demo-2026"_s));
-    if (const auto access = readField(login.decodedBody, "$.access"))
-        state->setAccess(QString::fromStdString(access->get<std::string>()));
+    signInDemoStudent(context.backend, *state);
 
     model = std::make_unique<HomePageModel>();
     model->setContext(context);
