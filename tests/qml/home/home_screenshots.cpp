@@ -1,5 +1,6 @@
 // Draws the home page over the local backend's sample week and saves one picture per window
-// size: home_<width>x<height>.png, then one with the lesson dialog open over a tapped card.
+// size (home_<width>x<height>.png), one with the lesson dialog open over a tapped card, the
+// narrow Tuesday with its two-lesson slot and the date sheet.
 #include "home_fixture.h"
 #include "vantor/theme/application_fonts.h"
 
@@ -76,6 +77,21 @@ int main(int argc, char *argv[]) {
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
             settle(window, 300);
         }
+    }
+
+    // Narrow again: Tuesday with its two-lesson slot, then the date sheet over it.
+    window->resize(QSize(400, 800));
+    settle(window, 500);
+    if (QQuickItem *days = findByName(window->contentItem(), u"dayPages"_s)) {
+        days->setProperty("currentIndex", 1);
+        settle(window, 600);
+        window->grabWindow().save(folder + u"/home_400x800_tuesday.png"_s);
+    }
+    if (QQuickItem *date = findByName(window->contentItem(), u"dateButton"_s)) {
+        const QPointF centre = date->mapToScene(QPointF(date->width() / 2, date->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        settle(window, 800);
+        window->grabWindow().save(folder + u"/home_400x800_date_sheet.png"_s);
     }
     return 0;
 }

@@ -29,6 +29,7 @@ ColumnLayout {
     }
 
     SwipeView {
+        objectName: "dayPages"
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
