@@ -4,7 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The view files of the page classes, under the module's resource folder.
-const std::initializer_list<std::pair<const char16_t *, const char16_t *>> pageViews = {};
+const std::initializer_list<std::pair<const char16_t *, const char16_t *>> pageViews = {
+    {u"HomePageWidget", u"HomePageWidget.qml"},
+};
 } // namespace
 
 void registerPages(PageRegistry &registry) {
