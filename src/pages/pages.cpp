@@ -5,6 +5,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // The view files of the page classes, under the module's resource folder.
 const std::initializer_list<std::pair<const char16_t *, const char16_t *>> pageViews = {
+    {u"HomePageWidget", u"HomePageWidget.qml"},
     {u"MensaMenu2Widget", u"MensaMenu2Widget.qml"},
     {u"MensaMenu2OnlyMensaWidget", u"MensaMenu2OnlyMensaWidget.qml"},
     {u"MealDetailsWidget", u"MealDetailsWidget.qml"},
