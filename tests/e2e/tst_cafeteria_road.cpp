@@ -59,8 +59,8 @@ public:
 
 } // namespace
 
-// The cafeteria road through the real views against the local backend: the weekly menu (with and
-// without sign-in), a tap on a meal card, the meal page.
+// The cafeteria road through the real views against the local backend: the weekly menu without
+// sign-in, and signed in from the home page's cafeteria button; a tap on a meal card; the meal page.
 class TestCafeteriaRoad : public QObject {
     Q_OBJECT
 
@@ -96,8 +96,10 @@ private slots:
             m_context.backend, school, u"lena.meier@gymi-muensterplatz.ch"_s, u"Tafelo-Demo-2026"_s));
         QCOMPARE(login.statusCode, 200);
         m_state.setAccess(QString::fromStdString(login.decodedBody->at("access").get<std::string>()));
+        m_state.setIsNotFirstStart(true); // no first-start tour over the home page
         m_notifier.update({true, u"uid"_s, u"lena.meier@gymi-muensterplatz.ch"_s});
-        m_router.go(u"/mensaMenu2"_s);
+        m_router.go(u"/"_s);
+        tapFirst(u"cafeteriaButton"_s);
         auto *menu = waitForModel<MensaMenu2Model>();
         QVERIFY(menu);
         QTRY_VERIFY(menu->loaded());
