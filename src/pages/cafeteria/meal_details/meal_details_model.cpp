@@ -28,8 +28,16 @@ MealDetailsModel::MealDetailsModel(QObject *parent)
     : CafeteriaModel(u"MealDetailsWidget"_s, parent) {}
 
 void MealDetailsModel::setPageArguments(PageArguments *arguments) {
+    if (m_pageArguments)
+        disconnect(m_pageArguments, nullptr, this, nullptr);
     m_pageArguments = arguments;
-    setMeal(arguments ? getJsonField(arguments->json(), "$.meal") : Json());
+    if (arguments)
+        connect(arguments, &PageArguments::changed, this, &MealDetailsModel::readMeal);
+    readMeal();
+}
+
+void MealDetailsModel::readMeal() {
+    setMeal(m_pageArguments ? getJsonField(m_pageArguments->json(), "$.meal") : Json());
 }
 
 void MealDetailsModel::setMeal(Json meal) {

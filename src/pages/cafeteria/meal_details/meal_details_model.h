@@ -50,6 +50,7 @@ signals:
     void mealChanged();
 
 private:
+    void readMeal();
     QString text(std::string_view path) const;
 
     QPointer<PageArguments> m_pageArguments;

@@ -9,7 +9,12 @@ MensaMenu2OnlyMensaModel::MensaMenu2OnlyMensaModel(QObject *parent)
     : WeeklyMenuModel(u"MensaMenu2OnlyMensaWidget"_s, parent) {}
 
 void MensaMenu2OnlyMensaModel::setPageArguments(PageArguments *arguments) {
+    if (m_pageArguments)
+        disconnect(m_pageArguments, nullptr, this, nullptr);
     m_pageArguments = arguments;
+    // The same page shown with another school asks for that school's menu.
+    if (arguments)
+        connect(arguments, &PageArguments::changed, this, &MensaMenu2OnlyMensaModel::build);
     emit pageArgumentsChanged();
 }
 

@@ -45,6 +45,10 @@ private slots:
                               u"Kohlenhydrate=85.0"_s, u"Zucker=null"_s, u"Salz=2.1 g"_s}));
         QCOMPARE(page.weight(), u"450"_s);
         QVERIFY(page.pictureUrl().isEmpty());
+
+        arguments.setJson(Json{{"meal", {{"title", "Suppe"}, {"imageUrl", "https://mensa.example.ch/s.jpg"}}}});
+        QCOMPARE(page.title(), u"Suppe"_s);
+        QVERIFY(page.hasPicture());
     }
 
     void tags_data() {

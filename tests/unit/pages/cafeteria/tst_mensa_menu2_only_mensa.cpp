@@ -69,6 +69,12 @@ private slots:
             QVERIFY(!request.hasHeader("Authorization"));
         }
         QCOMPARE(shownWeekday(page), u"Montag"_s);
+
+        // The same page with another school asks once for that school.
+        arguments.setJson(Json{{"school", "Kanti Baden"}});
+        QTRY_COMPARE(fixture.server.requests().size(), 3);
+        QCOMPARE(fixture.server.requests().constLast().target,
+                 QByteArray("/api/mensa/noAuth?school=Kanti%20Baden"));
         QCOMPARE(writeJson(fixture.sink.lastParameters),
                  R"({"screen_name":"MensaMenu2OnlyMensa","user":"unset"})");
     }
