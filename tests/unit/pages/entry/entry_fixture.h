@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app_context.h"
+#include "app_state.h"
+#include "auth/cloud_accounts.h"
+#include "backend/api_requests/api_manager.h"
+#include "dev_backend.h"
+#include "memory_credential_store.h"
+#include "vantor/nav/vt_router.h"
+#include "vantor/snack_bar_service.h"
+
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+// One request as it left the program.
+struct SentRequest {
+    QByteArray method;
+    QString path;
+    QByteArray authorization;
+    QString text() const;
+};
+
+// The network of the process, noting every request it sends.
+class RecordingNetwork : public QNetworkAccessManager {
+public:
+    QList<SentRequest> sent;
+    QStringList sentTexts(const QString &pathPrefix = QStringLiteral("/api/")) const;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override;
+};
+
+class RecordingAnalytics : public AnalyticsSink {
+public:
+    QStringList events;
+    void logEvent(const QString &name, const Json &) override { events.append(name); }
+};
+
+// Cloud accounts kept in memory. A wrong password is an authentication error; failWith turns
+// every call into another error.
+class FakeCloudAccounts : public CloudAccounts {
+public:
+    explicit FakeCloudAccounts(VTAppState &state)
+        : m_state(state) {}
+
+    QMap<QString, QString> accounts;
+    QStringList calls;
+    std::optional<QString> failWith;
+    // The stored state when the first cloud call came.
+    std::optional<Json> stateAtFirstCall;
+    bool signedIn = false;
+
+    QCoro::Task<CloudAccountOutcome> signInWithEmail(QString email, QString password) override;
+    QCoro::Task<CloudAccountOutcome> createAccountWithEmail(QString email, QString password) override;
+    QCoro::Task<> signOut() override;
+    bool hasCurrentUserReference() const override { return signedIn; }
+    QCoro::Task<QString> verifyEmail(QString typed) override;
+
+private:
+    void noteCall(const QString &call);
+    VTAppState &m_state;
+};
+
+// The services of a page over the local backend, in memory.
+class EntryFixture {
+public:
+    EntryFixture();
+
+    AppContext context();
+    // A fault on one backend path (see the local backend's fault switches).
+    void fault(const QString &path, const Fault &fault);
+    Json storedState() const;
+    QString lastNotice() const { return m_lastNotice; }
+    QColor lastNoticeColor() const { return m_lastNoticeColor; }
+
+    QTemporaryDir folder;
+    MemoryCredentialStore credentials;
+    PreferencesStore prefs;
+    VTAppState state;
+    DevBackend server;
+    RecordingNetwork network;
+    ApiManager api;
+    AppStateNotifier notifier;
+    VTRouter router;
+    SnackBarService snackBars;
+    RecordingAnalytics sink;
+    AnalyticsLogger analytics;
+    FakeCloudAccounts cloud;
+    QList<QUrl> launched;
+
+private:
+    QString m_lastNotice;
+    QColor m_lastNoticeColor;
+};
+
+#define QCOMPARE_JSON(actual, expected)                                                                      \
+    QCOMPARE(QByteArray::fromStdString(writeJson(actual)),                                                   \
+             QByteArray::fromStdString(writeJson(Json(expected))))
+
+inline const QString demoSchool = QStringLiteral("Gymnasium Münsterplatz");
+inline const QString demoEmail = QStringLiteral("lena.meier@gymi-muensterplatz.ch");
+inline const QString demoPassword = QStringLiteral("Tafelo-Demo-2026");
+inline const QString demoParentCode = QStringLiteral("482913");
