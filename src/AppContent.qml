@@ -1,9 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tafelo.Kit
 import Tafelo.Shell
 
 // Everything the window shows once it has started: the navigation stack and the snack bars.
 Page {
+    // The stored mode picks the controls' base theme; the kit's colours are the same in both.
+    Material.theme: VantorTheme.dark ? Material.Dark : Material.Light
+
     NavigationHost {
         anchors.fill: parent
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 import Tafelo.Shell
 
 // The window shows the splash in its first frame; the pages and their controls load behind it.
@@ -7,7 +8,7 @@ Window {
     height: 800
     visible: true
     title: "Tafelo"
-    color: "#14181B"
+    color: VantorTheme.primaryBackground
 
     Loader {
         anchors.fill: parent

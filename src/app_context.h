@@ -2,10 +2,10 @@
 
 #include "backend/analytics/analytics_logger.h"
 #include "backend/api_requests/api_call_support.h"
+#include "vantor/kit/url_launcher.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QUrl>
 
 #include <functional>
 
@@ -15,9 +15,6 @@ class SnackBarService;
 class VTAppState;
 class VTRouter;
 
-// Opens http(s), sms: and mailto: addresses with the platform's handler; false when that fails.
-using UrlLauncher = std::function<bool(const QUrl &)>;
-
 // The services every page model works with. main() wires the real ones; tests pass fakes.
 struct AppContext {
     VTAppState *appState = nullptr;
@@ -26,7 +23,7 @@ struct AppContext {
     SnackBarService *snackBars = nullptr;
     BackendEndpoint backend;
     const AnalyticsLogger *analytics = nullptr;
-    UrlLauncher launchUrl;
+    UrlLauncher *urlLauncher = nullptr;
     // The cloud accounts that mirror the backend sign-ins; none when no cloud client runs.
     CloudAccounts *cloudAccounts = nullptr;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };

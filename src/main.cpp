@@ -4,11 +4,12 @@
 #include "custom_code/actions/app_lifecycle_observer.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "vantor/kit/url_launcher.h"
+#include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
 #include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -37,8 +38,10 @@ int main(int argc, char *argv[]) {
     AuthUserStream authUserStream;
     qDebug("Windows erkannt: Firebase Plugins im Silent-Mode.");
 
+    // The store of the theme's mode, before the state store is loaded.
     PreferencesStore preferences(PreferencesStore::defaultFolder());
     preferences.load();
+    VantorTheme theme(&preferences);
     KeychainCredentialStore credentials(QGuiApplication::applicationName());
     VTAppState appState(preferences, credentials);
     QCoro::waitFor(appState.initializePersistedState());
@@ -52,6 +55,7 @@ int main(int argc, char *argv[]) {
     SnackBarService snackBars;
     QNetworkAccessManager network;
     ApiManager api(network);
+    UrlLauncher urlLauncher(nullptr);
     NullAnalyticsSink analyticsSink; // collection is off for the whole run
     AnalyticsLogger analytics(analyticsSink, [] { return QString(); });
     AppServices services(AppContext{
@@ -61,7 +65,7 @@ int main(int argc, char *argv[]) {
         .snackBars = &snackBars,
         .backend = BackendEndpoint{&api},
         .analytics = &analytics,
-        .launchUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); },
+        .urlLauncher = &urlLauncher,
     });
 
     QObject::connect(&authUserStream, &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <utility>
 
@@ -12,7 +13,15 @@ void loadApplicationFonts() {
     QDirIterator fonts(QStringLiteral(":/fonts"));
     while (fonts.hasNext()) {
         const QString file = fonts.next();
-        if (QFontDatabase::addApplicationFont(file) < 0)
+        // The faces are stored uncompressed: hand Qt the mapped bytes instead of a copy.
+        const QResource resource(file);
+        if (resource.compressionAlgorithm() != QResource::NoCompression) {
+            QFontDatabase::addApplicationFont(file);
+            continue;
+        }
+        const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                                        qsizetype(resource.size()));
+        if (QFontDatabase::addApplicationFontFromData(data) < 0)
             qWarning("Could not load font %s", qPrintable(file));
     }
 }

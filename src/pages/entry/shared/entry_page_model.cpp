@@ -21,8 +21,8 @@ QString EntryPageModel::disclaimer() {
 void EntryPageModel::openPrivacyPolicy() const {
     log(m_privacyTapEvent);
     log(u"Text_launch_u_r_l"_s);
-    if (context().launchUrl)
-        context().launchUrl(privacyPolicyUrl(context().backend));
+    if (context().urlLauncher)
+        context().urlLauncher->launchExternal(privacyPolicyUrl(context().backend).toString());
 }
 
 void EntryPageModel::rebuild() {

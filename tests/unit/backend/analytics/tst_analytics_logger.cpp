@@ -1,15 +1,9 @@
 #include "backend/analytics/analytics_logger.h"
+#include "recording_analytics_sink.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-struct RecordingSink : AnalyticsSink {
-    QList<std::pair<QString, Json>> events;
-    void logEvent(const QString &name, const Json &parameters) override { events.append({name, parameters}); }
-};
-} // namespace
 
 class TestAnalyticsLogger : public QObject {
     Q_OBJECT
@@ -41,20 +35,19 @@ private slots:
         QFETCH(QString, uid);
         QFETCH(QByteArray, given);
         QFETCH(QByteArray, sent);
-        RecordingSink sink;
+        RecordingAnalyticsSink sink;
         AnalyticsLogger logger(sink, [uid] { return uid; });
         logger.logFirebaseEvent(u"screen_view"_s, *parseJson(given));
-        QCOMPARE(sink.events.size(), 1);
-        QCOMPARE(sink.events[0].first, u"screen_view"_s);
-        QCOMPARE(QByteArray::fromStdString(writeJson(sink.events[0].second)), sent);
+        QCOMPARE(sink.names, QStringList{u"screen_view"_s});
+        QCOMPARE(QByteArray::fromStdString(writeJson(sink.parameterLists[0])), sent);
     }
 
     void eventNameIsPassedUnchanged() {
-        RecordingSink sink;
+        RecordingAnalyticsSink sink;
         AnalyticsLogger logger(sink, {});
         const QString name = u"fetchTimetableNoRefreshTimestamp_update_"_s;
         logger.logFirebaseEvent(name);
-        QCOMPARE(sink.events[0].first, name);
+        QCOMPARE(sink.names, QStringList{name});
     }
 };
 

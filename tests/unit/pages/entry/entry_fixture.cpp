@@ -90,11 +90,7 @@ AppContext EntryFixture::context() {
         .snackBars = &snackBars,
         .backend = BackendEndpoint{&api, server.baseUrl()},
         .analytics = &analytics,
-        .launchUrl =
-            [this](const QUrl &url) {
-                launched.append(url);
-                return true;
-            },
+        .urlLauncher = &launcher,
         .cloudAccounts = &cloud,
     };
 }

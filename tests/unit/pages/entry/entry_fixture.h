@@ -6,6 +6,7 @@
 #include "backend/api_requests/api_manager.h"
 #include "dev_backend.h"
 #include "memory_credential_store.h"
+#include "vantor/kit/url_launcher.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -62,6 +63,19 @@ private:
     VTAppState &m_state;
 };
 
+class RecordingUrlLauncher : public UrlLauncher {
+public:
+    RecordingUrlLauncher()
+        : UrlLauncher(nullptr) {}
+    QList<QUrl> opened;
+
+protected:
+    bool open(const QUrl &url) override {
+        opened.append(url);
+        return true;
+    }
+};
+
 // The services of a page over the local backend, in memory.
 class EntryFixture {
 public:
@@ -87,7 +101,8 @@ public:
     RecordingAnalytics sink;
     AnalyticsLogger analytics;
     FakeCloudAccounts cloud;
-    QList<QUrl> launched;
+    RecordingUrlLauncher launcher;
+    const QList<QUrl> &launched = launcher.opened;
 
 private:
     QString m_lastNotice;

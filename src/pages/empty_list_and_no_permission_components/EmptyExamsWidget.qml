@@ -1,0 +1,6 @@
+// The empty exam list of a course.
+EmptyListCard {
+    iconGlyph: "\ue80c"
+    iconFamily: "Material Icons Round"
+    titleParts: ["Keine  ", "Prüfungen", " gefunden"]
+}

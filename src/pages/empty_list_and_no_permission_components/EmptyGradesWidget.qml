@@ -1,0 +1,6 @@
+// The empty course list of the grades pages.
+EmptyListCard {
+    iconGlyph: "\ue80c"
+    iconFamily: "Material Icons Round"
+    titleParts: ["Keine  ", "Fächer", " gefunden"]
+}

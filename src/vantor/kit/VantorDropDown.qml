@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tafelo.Kit
+
+// The kit's single-choice dropdown over a page model's controller: it shows the controller's
+// value only when that is one of the options, else the hint; a choice goes into the controller,
+// and every change of the controller's value (by the menu or by the page) is reported.
+Rectangle {
+    id: root
+
+    property alias controller: choice.controller
+    property alias options: choice.options
+    property string hintText
+    property string iconGlyph: "\ue5c5"
+    property vantorTextStyle textStyle: VantorTheme.bodyMedium
+    property color fillColor: VantorTheme.secondaryBackground
+    property real elevation: 2
+    property real borderWidth: 0
+    property real borderRadius: 0
+    property color borderColor: "transparent"
+    property real marginStart: 0
+    property real marginTop: 0
+    property real marginEnd: 0
+    property real marginBottom: 0
+
+    // The controller's value after each change; undefined for none.
+    signal changed(var value)
+
+    readonly property bool showsHint: choice.currentIndex < 0
+
+    implicitWidth: 200
+    implicitHeight: 48
+    color: fillColor
+    radius: borderRadius
+    border.width: borderWidth
+    border.color: borderColor
+
+    SingleChoiceModel {
+        id: choice
+        onReported: value => root.changed(value)
+    }
+
+    ComboBox {
+        id: box
+        objectName: "box"
+        anchors.fill: parent
+        enabled: choice.options.length > 0
+        model: choice.options
+        leftPadding: root.marginStart
+        rightPadding: root.marginEnd
+        topPadding: root.marginTop
+        bottomPadding: root.marginBottom
+        flat: true
+        background: null
+        onActivated: index => choice.choose(choice.options[index])
+
+        Binding {
+            box.currentIndex: choice.currentIndex
+        }
+
+        contentItem: Text {
+            objectName: "shownText"
+            textFormat: Text.PlainText
+            text: root.showsHint ? root.hintText : choice.currentLabel
+            font: root.textStyle.font
+            color: root.textStyle.hasColor ? root.textStyle.color : VantorTheme.primaryText
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            rightPadding: 24
+        }
+
+        indicator: Text {
+            x: box.width - width - root.marginEnd
+            y: (box.height - height) / 2
+            text: root.iconGlyph
+            font.family: "Material Icons"
+            font.pixelSize: 24
+            color: VantorTheme.secondaryText
+        }
+
+        // Entries take the box's font and colour through the controls' inheritance.
+        font: root.textStyle.font
+        Material.foreground: root.textStyle.hasColor ? root.textStyle.color : VantorTheme.primaryText
+        delegate: ItemDelegate {
+            id: entry
+            required property string modelData
+            width: ListView.view ? ListView.view.width : 0
+            height: 48
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: entry.modelData
+                font: entry.font
+                color: entry.Material.foreground
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+        }
+
+        popup.background: Rectangle {
+            color: root.fillColor
+            radius: 4
+        }
+        popup.Material.elevation: Math.floor(root.elevation)
+    }
+}

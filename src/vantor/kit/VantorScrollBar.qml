@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+
+// The application's scroll bar: 5 thick, rounded, shown only while scrolling, not draggable.
+ScrollBar {
+    id: bar
+
+    interactive: false
+    policy: ScrollBar.AsNeeded
+    implicitWidth: orientation === Qt.Vertical ? 5 : 0
+    implicitHeight: orientation === Qt.Horizontal ? 5 : 0
+    padding: 0
+    contentItem: Rectangle {
+        radius: 5
+        color: "#4CCE035F"
+        opacity: bar.active ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 300
+            }
+        }
+    }
+    background: null
+}

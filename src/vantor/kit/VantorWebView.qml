@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tafelo.Kit
+
+// In place of an embedded browser: a card that opens the address in the system browser.
+Rectangle {
+    id: root
+
+    property string content
+
+    width: Window.window ? Window.window.width : implicitWidth
+    implicitWidth: 360
+    color: "#14181B"
+    radius: 8
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "\ue89d"
+            color: "white"
+            font.family: "Material Icons Round"
+            font.pixelSize: 44
+        }
+        Item {
+            width: 1
+            height: 16
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Orvane GPT"
+            color: "white"
+            font.pixelSize: 18
+            font.weight: Font.Bold
+        }
+        Text {
+            x: 24
+            width: parent.width - 48
+            topPadding: 8
+            bottomPadding: 8
+            text: "Der In-App Browser ist unter Windows eingeschränkt. Nutze den Button unten, um den Chat fortzuführen."
+            color: "#95A1AC"
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        Item {
+            width: 1
+            height: 12
+        }
+        Button {
+            objectName: "openInBrowser"
+            anchors.horizontalCenter: parent.horizontalCenter
+            leftPadding: 32
+            rightPadding: 32
+            topPadding: 16
+            bottomPadding: 16
+            text: "Chat im Browser öffnen"
+            Material.background: "#4B39EF"
+            Material.foreground: "white"
+            onClicked: UrlLauncher.launchExternal(root.content)
+        }
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtTest
+import Tafelo.Kit
+
+Item {
+    id: root
+    width: 600
+    height: 600
+
+    Component {
+        id: radioComponent
+
+        VantorRadioButton {
+            controller: driver.choice
+            options: ["SMS", "Email"]
+        }
+    }
+
+    Component {
+        id: chipsComponent
+
+        VantorChoiceChips {
+            width: 400
+            controller: driver.chips
+            options: ["Alle", "Schule", "Sport", "Schule"]
+        }
+    }
+
+    SignalSpy {
+        id: reports
+        signalName: "changed"
+    }
+
+    function reported() {
+        return reports.signalArguments.map(args => args[0]);
+    }
+
+    function itemsNamed(parent, prefix) {
+        const found = [];
+        for (let i = 0; i < parent.children.length; ++i)
+            if (parent.children[i].objectName.startsWith(prefix))
+                found.push(parent.children[i]);
+        return found;
+    }
+
+    TestCase {
+        name: "VantorRadioButton"
+        when: windowShown
+
+        function test_taps_data() {
+            return [
+                {tag: "row of the other option", start: "SMS", taps: [["Email", "row"]], value: "Email", reports: ["Email"]},
+                {tag: "radio of the other option", start: "SMS", taps: [["Email", "radio"]], value: "Email", reports: ["Email"]},
+                {tag: "label of the chosen option", start: "SMS", taps: [["SMS", "row"]], value: "SMS", reports: []},
+                {tag: "radio of the chosen option", start: "SMS", taps: [["SMS", "radio"]], value: "SMS", reports: []},
+                {tag: "back and forth", start: "SMS", taps: [["Email", "row"], ["SMS", "radio"]], value: "SMS", reports: ["Email", "SMS"]},
+                {tag: "value that is no option", start: "Fax", taps: [["Email", "row"]], value: "Email", reports: ["Email"]}
+            ];
+        }
+        function test_taps(data) {
+            driver.setChoice(data.start);
+            const radio = createTemporaryObject(radioComponent, root);
+            reports.clear();
+            reports.target = radio;
+            for (const [label, where] of data.taps) {
+                const row = findChild(radio, "option:" + label);
+                mouseClick(where === "radio" ? findChild(row, "radio") : row, row.width - 4, row.height / 2);
+            }
+            compare(driver.choice.value, data.value);
+            compare(reported(), data.reports);
+            for (const row of itemsNamed(radio, "option:")) {
+                compare(row.modelData.selected, row.modelData.label === data.value, row.objectName);
+                compare(findChild(row, "radio").checked, row.modelData.label === data.value, row.objectName);
+            }
+        }
+
+        function test_aValueThatIsNoOptionChoosesNothing() {
+            driver.setChoice("Fax");
+            const radio = createTemporaryObject(radioComponent, root);
+            for (const row of itemsNamed(radio, "option:")) {
+                verify(!row.modelData.selected);
+                compare(row.shownStyle.font.pixelSize, VantorTheme.labelMedium.font.pixelSize);
+                compare(row.shownStyle.color, VantorTheme.labelMedium.color);
+            }
+        }
+
+        function test_anEmptyListOffersOnePlaceholder() {
+            driver.setChoice(undefined);
+            const radio = createTemporaryObject(radioComponent, root, {options: []});
+            const rows = itemsNamed(radio, "option:");
+            compare(rows.length, 1);
+            mouseClick(rows[0]);
+            compare(driver.choice.value, "[Option]");
+        }
+    }
+
+    TestCase {
+        name: "VantorChoiceChips"
+        when: windowShown
+
+        function test_taps_data() {
+            return [
+                {tag: "first tap selects one", start: undefined, taps: ["Sport"], value: ["Sport"], reports: [["Sport"]]},
+                {tag: "tap on the selected chip keeps it", start: ["Sport"], taps: ["Sport"], value: ["Sport"], reports: [["Sport"]]},
+                {tag: "second chip replaces the first", start: ["Alle"], taps: ["Sport"], value: ["Sport"], reports: [["Sport"]]},
+                {tag: "several taps", start: undefined, taps: ["Alle", "Alle", "Schule"], value: ["Schule"], reports: [["Alle"], ["Alle"], ["Schule"]]},
+                {tag: "unknown label selects nothing", start: ["Kultur"], taps: [], value: ["Kultur"], reports: []},
+                {tag: "unknown label, then a tap", start: ["Kultur"], taps: ["Alle"], value: ["Alle"], reports: [["Alle"]]}
+            ];
+        }
+        function test_taps(data) {
+            driver.setChips(data.start);
+            const chips = createTemporaryObject(chipsComponent, root);
+            reports.clear();
+            reports.target = chips;
+            for (const label of data.taps)
+                mouseClick(findChild(chips, "chip:" + label));
+            compare(driver.chipsValue(), data.value);
+            compare(reported(), data.reports);
+            for (const chip of itemsNamed(chips, "chip:"))
+                compare(chip.modelData.selected, data.value.includes(chip.modelData.label), chip.objectName);
+        }
+
+        function test_chipsWithTheSameLabelGoTogether() {
+            driver.setChips(undefined);
+            const chips = createTemporaryObject(chipsComponent, root);
+            const twins = itemsNamed(chips, "chip:Schule");
+            compare(twins.length, 2);
+            mouseClick(twins[1]);
+            verify(twins[0].modelData.selected && twins[1].modelData.selected);
+            compare(twins[0].shownStyle, chips.selectedChipStyle);
+            mouseClick(findChild(chips, "chip:Alle"));
+            verify(!twins[0].modelData.selected && !twins[1].modelData.selected);
+        }
+
+        function test_anEmptyListShowsNothing() {
+            const chips = createTemporaryObject(chipsComponent, root, {options: []});
+            compare(itemsNamed(chips, "chip:").length, 0);
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "url_launcher.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RecordingLauncher : public UrlLauncher {
+public:
+    RecordingLauncher()
+        : UrlLauncher(nullptr) {}
+
+    QList<QUrl> opened;
+
+protected:
+    bool open(const QUrl &url) override {
+        opened.append(url);
+        return true;
+    }
+};
+
+} // namespace
+
+class TestUrlLauncher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnlyAbsoluteAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web page with a token") << u"https://chat.example.ch/?token=a%2Bb"_s << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("no scheme") << u"chat.example.ch"_s << false;
+        QTest::newRow("not an address") << u"http://exa mple.ch"_s << false;
+    }
+    void opensOnlyAbsoluteAddresses() {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        RecordingLauncher launcher;
+        QCOMPARE(launcher.launchExternal(address), opens);
+        QCOMPARE(launcher.opened.size(), opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(launcher.opened.at(0).toString(QUrl::FullyEncoded), address);
+    }
+
+    void everyPressOpensAgain() {
+        RecordingLauncher launcher;
+        launcher.launchExternal(u"https://chat.example.ch"_s);
+        launcher.launchExternal(u"https://chat.example.ch"_s);
+        QCOMPARE(launcher.opened.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUrlLauncher)
+#include "tst_url_launcher.moc"
