@@ -51,6 +51,16 @@ QString LoginModel::passwordIconGlyph() const {
     return m_passwordVisibility ? u"\ue8f4"_s : u"\ue8f5"_s;
 }
 
+void LoginModel::setTheme(VantorTheme *theme) {
+    const QPointer<VantorTheme> guarded(theme);
+    m_theme = {[guarded] { return guarded && !guarded->isDark(); },
+               [guarded](bool light) {
+                   if (guarded)
+                       guarded->setThemeMode(light ? VantorTheme::ThemeMode::Light
+                                                   : VantorTheme::ThemeMode::System);
+               }};
+}
+
 void LoginModel::togglePasswordVisibility() {
     m_passwordVisibility = !m_passwordVisibility;
     rebuild();

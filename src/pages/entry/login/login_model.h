@@ -1,6 +1,8 @@
 #pragma once
 
 #include "pages/entry/shared/entry_page_model.h"
+#include "vantor/kit/pending_action.h"
+#include "vantor/kit/vantor_theme.h"
 
 #include <functional>
 
@@ -20,6 +22,7 @@ class LoginModel : public EntryPageModel {
     Q_PROPERTY(bool passwordVisibility READ passwordVisibility NOTIFY changed)
     // "visibility_outlined" while the password shows, "visibility_off_outlined" while hidden.
     Q_PROPERTY(QString passwordIconGlyph READ passwordIconGlyph NOTIFY changed)
+    Q_PROPERTY(VantorTheme *theme WRITE setTheme)
 
 public:
     explicit LoginModel(QObject *parent = nullptr);
@@ -32,6 +35,8 @@ public:
     QString passwordIconGlyph() const;
     const std::optional<ApiCallResponse> &loginResponse() const { return m_loginResponse; }
     void setThemeModeAccess(ThemeModeAccess access) { m_theme = std::move(access); }
+    // The application's theme: light in use is saved as light, dark gives way to the system.
+    void setTheme(VantorTheme *theme);
 
     Q_INVOKABLE void togglePasswordVisibility();
 
@@ -39,6 +44,8 @@ public:
     QCoro::Task<> openingAction();
     // The "Login" button.
     QCoro::Task<> signIn();
+    Q_INVOKABLE PendingAction *login() { return PendingAction::start(signIn()); }
+    Q_INVOKABLE PendingAction *open() { return PendingAction::start(openingAction()); }
     // "Elternzugriff" and "Mensa Menü".
     Q_INVOKABLE void openParentalAccess();
     Q_INVOKABLE void openCafeteriaMenu();

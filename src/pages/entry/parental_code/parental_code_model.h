@@ -2,6 +2,7 @@
 
 #include "components/pin_code/pin_code_controller.h"
 #include "pages/entry/shared/entry_page_model.h"
+#include "vantor/kit/pending_action.h"
 
 // The parent's sign-in page: the student's school and e-mail and the six-digit access code.
 class ParentalCodeModel : public EntryPageModel {
@@ -20,6 +21,7 @@ public:
 
     // The "Login" button.
     QCoro::Task<> signIn();
+    Q_INVOKABLE PendingAction *login() { return PendingAction::start(signIn()); }
     // "Intranet Login".
     Q_INVOKABLE void openStudentSignIn();
 

@@ -21,12 +21,19 @@ void SchoolChoice::takeAnswer(const ApiCallResponse &answer, const QString &prev
     if (!m_controller) {
         if (!m_schoolValue)
             m_schoolValue = previousSchool;
-        m_controller = new SchoolController(m_schoolValue, this);
+        m_controller = new ChoiceFieldController(m_schoolValue, this);
+        // The dropdown writes its choice into the controller.
+        connect(m_controller, &ChoiceFieldController::changed, this, [this] {
+            if (m_controller->value())
+                choose(*m_controller->value());
+        });
     }
     emit changed();
 }
 
 void SchoolChoice::choose(const QString &school) {
+    if (m_schoolValue == school)
+        return;
     m_schoolValue = school;
     if (m_controller)
         m_controller->setValue(school);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "vantor/form_field_controller.h"
+#include "vantor/kit/choice_controllers.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,8 +11,6 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
-
-using SchoolController = FormFieldController<std::optional<QString>>;
 
 // The school dropdown of the entry pages. It asks for the school list on every build (the REST
 // client keeps the first answer); the first build with an answer presets the school last used
@@ -28,6 +26,7 @@ class SchoolChoice : public QObject {
     // The dropdown shows the hint: the chosen school is not among the options.
     Q_PROPERTY(bool showsHint READ showsHint NOTIFY changed)
     Q_PROPERTY(QString hintText READ hintText CONSTANT)
+    Q_PROPERTY(ChoiceFieldController *controller READ schoolController NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -40,9 +39,10 @@ public:
     const std::optional<QString> &schoolValue() const { return m_schoolValue; }
     QString valueText() const { return m_schoolValue.value_or(QString()); }
     bool showsHint() const { return !m_schoolValue || !m_options.contains(*m_schoolValue); }
-    SchoolController *schoolController() const { return m_controller; }
+    ChoiceFieldController *schoolController() const { return m_controller; }
     static QString hintText() { return QStringLiteral("  Wähle..."); }
 
+    // A choice in the dropdown (or by the page).
     Q_INVOKABLE void choose(const QString &school);
 
 signals:
@@ -55,5 +55,5 @@ private:
     bool m_asking = false;
     QStringList m_options;
     std::optional<QString> m_schoolValue;
-    QPointer<SchoolController> m_controller;
+    QPointer<ChoiceFieldController> m_controller;
 };

@@ -1,0 +1,44 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tafelo.Kit
+import Tafelo.Shell
+import Tafelo.Pages
+
+// Shows the logo while the stored state decides between the home route and the sign-in.
+Rectangle {
+    id: root
+
+    property PageArguments pageArguments
+
+    objectName: "LoadingPageWidget"
+    color: VantorTheme.primaryBackground
+
+    LoadingPageModel {
+        id: model
+        services: AppServices
+    }
+
+    Component.onCompleted: {
+        model.start();
+        Qt.callLater(model.decide);
+    }
+
+    TapHandler {
+        onTapped: root.forceActiveFocus()
+    }
+
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        color: "#2C2C34"
+        radius: 8
+
+        Image {
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            sourceSize: Qt.size(200, 200)
+            source: "qrc:/assets/images/TafeloLowQuality.png"
+        }
+    }
+}
