@@ -16,6 +16,23 @@ void PinCodeController::setText(const QString &text) {
         emit completed();
 }
 
+void PinCodeController::setFocused(bool focused) {
+    if (m_focused == focused)
+        return;
+    m_focused = focused;
+    emit textChanged();
+}
+
+QVariantList PinCodeController::boxes() const {
+    QVariantList list;
+    for (int box = 0; box < m_length; ++box)
+        list.append(
+            QVariantMap{{QStringLiteral("digit"), digitAt(box)},
+                        {QStringLiteral("borderColor"), boxBorderColor(box, m_focused)},
+                        {QStringLiteral("showsCursor"), m_focused && box == activeBox() && !isComplete()}});
+    return list;
+}
+
 QString PinCodeController::digitAt(int box) const {
     return box >= 0 && box < m_text.size() ? QString(m_text.at(box)) : QString();
 }

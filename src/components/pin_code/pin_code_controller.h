@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The text of a PIN-code field: digits only, at most `length` of them. Whatever is typed or
@@ -15,6 +16,10 @@ class PinCodeController : public QObject {
     Q_PROPERTY(bool complete READ isComplete NOTIFY textChanged)
     // The box where the next digit goes; the last box once the code is complete.
     Q_PROPERTY(int activeBox READ activeBox NOTIFY textChanged)
+    // Whether the field has the keyboard focus (the view reports it).
+    Q_PROPERTY(bool focused READ isFocused WRITE setFocused NOTIFY textChanged)
+    // One entry a box, each with "digit", "borderColor" and "showsCursor".
+    Q_PROPERTY(QVariantList boxes READ boxes NOTIFY textChanged)
 
 public:
     explicit PinCodeController(QObject *parent = nullptr, int length = 6);
@@ -25,6 +30,9 @@ public:
     int length() const { return m_length; }
     bool isComplete() const { return m_text.size() == m_length; }
     int activeBox() const { return qMin(int(m_text.size()), m_length - 1); }
+    bool isFocused() const { return m_focused; }
+    void setFocused(bool focused);
+    QVariantList boxes() const;
 
     // The digit in a box, the empty text for an empty box.
     Q_INVOKABLE QString digitAt(int box) const;
@@ -42,6 +50,7 @@ signals:
 private:
     QString m_text;
     int m_length;
+    bool m_focused = false;
 };
 
 // The first `length` digits of text.

@@ -31,7 +31,8 @@ void UpdateRequiredModel::openUpdatePage() const {
     log(u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s);
     log(u"Button_launch_u_r_l"_s);
     if (context().urlLauncher)
-        context().urlLauncher->launchExternal(context().backend.baseUrl + u"/api/update/redirect?isAndroid=False"_s);
+        context().urlLauncher->launchExternal(context().backend.baseUrl +
+                                              u"/api/update/redirect?isAndroid=False"_s);
 }
 
 UpdateSoonModel::UpdateSoonModel(QObject *parent)

@@ -18,9 +18,13 @@ Rectangle {
         pageArguments: root.pageArguments
     }
 
-    Component.onCompleted: {
-        model.start();
-        Qt.callLater(model.startLoad);
+    Component.onCompleted: model.start()
+
+    // The load starts once the first frame is out.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: model.startLoad()
     }
 
     TapHandler {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Pages
@@ -18,9 +17,13 @@ Rectangle {
         services: AppServices
     }
 
-    Component.onCompleted: {
-        model.start();
-        Qt.callLater(model.decide);
+    Component.onCompleted: model.start()
+
+    // The decision runs once the first frame is out.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: model.decide()
     }
 
     TapHandler {
@@ -37,7 +40,8 @@ Rectangle {
             anchors.centerIn: parent
             width: 200
             height: 200
-            sourceSize: Qt.size(200, 200)
+            sourceSize.width: 200
+            sourceSize.height: 200
             source: "qrc:/assets/images/TafeloLowQuality.png"
         }
     }

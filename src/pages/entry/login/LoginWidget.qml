@@ -21,8 +21,14 @@ Rectangle {
 
     Component.onCompleted: {
         model.start();
-        Qt.callLater(model.open);
         emailField.forceActiveFocus();
+    }
+
+    // The opening action runs once the first frame is out, on every opening.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: model.open()
     }
 
     // A tap outside a control takes the keyboard focus away.

@@ -12,12 +12,18 @@ GradientCard {
 
     implicitHeight: 210
 
-    Column {
+    Item {
+        id: inner
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
         anchors.topMargin: 36
         anchors.bottomMargin: 5
+    }
+
+    Column {
+        anchors.centerIn: inner
+        width: inner.width
 
         AnimateOnPageLoad {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -13,17 +13,25 @@ Rectangle {
     radius: 16
 
     Image {
+        id: logo
         anchors.fill: parent
+        visible: false
         source: "qrc:/assets/images/TafeloLoginIcon.png"
-        sourceSize: Qt.size(box.size * 2, box.size * 2)
+        sourceSize.width: box.size * 2
+        sourceSize.height: box.size * 2
         fillMode: Image.PreserveAspectCrop
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: box.size
-                height: box.size
-                radius: 24
-            }
-        }
+    }
+
+    Rectangle {
+        id: mask
+        anchors.fill: parent
+        visible: false
+        radius: 24
+    }
+
+    OpacityMask {
+        anchors.fill: parent
+        source: logo
+        maskSource: mask
     }
 }

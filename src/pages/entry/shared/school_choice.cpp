@@ -3,6 +3,10 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSchools, "tafelo.entry.schools")
+
 QCoro::Task<> SchoolChoice::build(const AppContext &context) {
     if (m_asking)
         co_return;
@@ -18,6 +22,7 @@ QCoro::Task<> SchoolChoice::build(const AppContext &context) {
 void SchoolChoice::takeAnswer(const ApiCallResponse &answer, const QString &previousSchool) {
     m_loaded = true;
     m_options = FetchSchoolsCall::schoolsName(answer.decodedBody).value_or(QStringList());
+    qCDebug(lcSchools) << "school list in:" << m_options.size() << "schools";
     if (!m_controller) {
         if (!m_schoolValue)
             m_schoolValue = previousSchool;
