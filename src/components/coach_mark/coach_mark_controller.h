@@ -31,7 +31,8 @@ public:
     QQuickItem *itemFor(const QString &key) const;
 
 private:
-    using QObject::QObject;
+    // Only the one instance: QML asks create() for it.
+    CoachMarkKeys() = default;
     QHash<QString, QPointer<QQuickItem>> m_items;
 };
 
