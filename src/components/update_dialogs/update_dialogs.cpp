@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 UpdateNotice updateNoticeFor(const ApiCallResponse &check) {
-    if (check.statusCode < 200 || check.statusCode > 299)
+    if (!succeeded(check))
         return UpdateNotice::None;
     if (UpdateCheckCall::isUpdateRequired(check.decodedBody).value_or(false))
         return UpdateNotice::Required;

@@ -19,10 +19,6 @@ namespace {
 
 using Step = std::function<QCoro::Task<ApiCallResponse>()>;
 
-bool succeeded(const ApiCallResponse &answer) {
-    return answer.statusCode >= 200 && answer.statusCode <= 299;
-}
-
 Json bodyOf(const ApiCallResponse &answer) {
     return answer.decodedBody.value_or(Json());
 }

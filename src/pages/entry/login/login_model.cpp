@@ -15,10 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool succeeded(const ApiCallResponse &answer) {
-    return answer.statusCode >= 200 && answer.statusCode <= 299;
-}
-
 // A token of the answer as text; none when the answer lacks it or it is empty.
 std::optional<QString> tokenText(const std::optional<Json> &token) {
     if (!token)
