@@ -1,5 +1,7 @@
 file(GLOB_RECURSE cxx_files ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/tests/*.h
      ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/tools/*.h ${SOURCE_DIR}/tools/*.cpp)
+# The npm tools bring sources of their own.
+list(FILTER cxx_files EXCLUDE REGEX "/node_modules/")
 if(cxx_files)
     execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${cxx_files} RESULT_VARIABLE format_result)
     if(format_result)

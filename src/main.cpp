@@ -1,6 +1,9 @@
 #include "app_state.h"
-#include "auth/auth_user_stream.h"
+#include "backend/analytics/analytics_logger.h"
 #include "backend/api_requests/api_manager.h"
+#include "backend/cloud/cloud_app.h"
+#include "backend/cloud/firebase_auth_manager.h"
+#include "backend/push_notifications/push_notifications_handler.h"
 #include "custom_code/actions/app_lifecycle_observer.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
@@ -34,9 +37,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
 
-    // No cloud client is built in yet: the stream reports that nobody is signed in.
-    AuthUserStream authUserStream;
-    qDebug("Windows erkannt: Firebase Plugins im Silent-Mode.");
+    QNetworkAccessManager network;
+    ApiManager api(network);
+    CloudApp *cloudApp = startCloudClient(api, CloudClientOptions::fromBuildConfig());
 
     // The store of the theme's mode, before the state store is loaded.
     PreferencesStore preferences(PreferencesStore::defaultFolder());
@@ -53,11 +56,14 @@ int main(int argc, char *argv[]) {
     registerPages(pages);
     VTRouter router(&notifier, std::move(pages));
     SnackBarService snackBars;
-    QNetworkAccessManager network;
-    ApiManager api(network);
     UrlLauncher urlLauncher(nullptr);
-    NullAnalyticsSink analyticsSink; // collection is off for the whole run
-    AnalyticsLogger analytics(analyticsSink, [] { return QString(); });
+
+    // Without a started cloud client nobody is ever signed in, and the stream says so after its
+    // hold, so the splash still ends.
+    FirebaseAuthManager auth(cloudApp, credentials, &snackBars);
+    CollectionOffSink analyticsSink; // collection is off for the whole run
+    AnalyticsLogger analytics(analyticsSink, [&auth] { return auth.currentUserUid(); });
+    auth.setAnalytics(&analytics);
     AppServices services(AppContext{
         .appState = &appState,
         .router = &router,
@@ -68,12 +74,21 @@ int main(int argc, char *argv[]) {
         .urlLauncher = &urlLauncher,
     });
 
-    QObject::connect(&authUserStream, &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
-    authUserStream.publish(BaseAuthUser{});
+    QObject::connect(&auth.userStream(), &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
+    QCoro::connect(auth.restoreSession(), &auth, [] {});
     QTimer::singleShot(1s, &notifier, [&notifier] {
         loadApplicationFonts(); // in case the window never drew a frame
         notifier.stopShowingSplashImage();
     });
+
+    DesktopPushMessageSource pushMessages;
+    PushNotificationsHandler pushNotifications(pushMessages, router);
+    const auto pageShown = [&] {
+        if (!notifier.isStarting())
+            QCoro::connect(pushNotifications.handleOpenedPushNotification(), &pushNotifications, [] {});
+    };
+    QObject::connect(&notifier, &AppStateNotifier::changed, &pushNotifications, pageShown);
+    QObject::connect(&router, &VTRouter::stackChanged, &pushNotifications, pageShown);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);

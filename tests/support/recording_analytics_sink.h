@@ -3,16 +3,20 @@
 #include "backend/analytics/analytics_logger.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
-// Keeps every analytics event in the order it was logged.
+// Keeps every event handed over, in order.
 class RecordingAnalyticsSink : public AnalyticsSink {
 public:
-    void logEvent(const QString &name, const Json &parameters) override {
-        names.append(name);
-        parameterLists.append(parameters);
+    void logEvent(const QString &name, const Json &parameters) override { events.append({name, parameters}); }
+
+    QStringList names() const {
+        QStringList list;
+        for (const auto &[name, parameters] : events)
+            list << name;
+        return list;
     }
 
-    QStringList names;
-    QList<Json> parameterLists;
+    QList<QPair<QString, Json>> events;
 };

@@ -35,7 +35,8 @@ void respond(QHttpServerResponder &responder, const DevReply &reply) {
 DevBackend::DevBackend(DevBackendOptions options, QObject *parent)
     : QAbstractHttpServer(parent)
     , m_tokens(options.clock, options.tokenLifetime)
-    , m_api(std::make_unique<SchoolApi>(makeSampleState(options.clock().date()), m_tokens, options.clock)) {}
+    , m_api(std::make_unique<SchoolApi>(makeSampleState(options.clock().date()), m_tokens, options.clock))
+    , m_cloud(options.clock) {}
 
 DevBackend::~DevBackend() = default;
 
@@ -60,7 +61,8 @@ bool DevBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         return true;
     }
     QHttpServerResponder responder = makeResponder(request, socket);
-    respond(responder, m_api->handle(devRequest));
+    respond(responder,
+            CloudApi::handles(devRequest.path) ? m_cloud.handle(devRequest) : m_api->handle(devRequest));
     return true;
 }
 

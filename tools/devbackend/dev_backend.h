@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud_api.h"
 #include "dev_request.h"
 #include "fault_switches.h"
 #include "school_api.h"
@@ -16,7 +17,8 @@ struct DevBackendOptions {
 };
 
 // The local backend: every "/api/" path of the school backend over sample data, plus
-// "/__control/..." for tests (faults per path, no-access areas, token expiry). Loopback only.
+// the cloud services' REST paths, "/__control/..." for tests (faults per path, no-access areas, token
+// expiry). Loopback only.
 class DevBackend : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ public:
     SchoolState &state() { return m_api->state(); }
     TokenStore &tokens() { return m_tokens; }
     FaultSwitches &faults() { return m_faults; }
+    CloudApi &cloud() { return m_cloud; }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -42,6 +45,7 @@ private:
 
     TokenStore m_tokens;
     std::unique_ptr<SchoolApi> m_api;
+    CloudApi m_cloud;
     FaultSwitches m_faults;
     quint16 m_port = 0;
 };

@@ -2,14 +2,12 @@
 
 #include <QRandomGenerator>
 
-namespace {
 QString randomToken() {
     QByteArray bytes(24, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
     return QString::fromLatin1(
         bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
-} // namespace
 
 TokenStore::TokenStore(Clock clock, std::chrono::seconds lifetime)
     : m_clock(std::move(clock))

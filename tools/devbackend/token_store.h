@@ -8,6 +8,9 @@
 #include <functional>
 #include <optional>
 
+// 24 random bytes from the system source, URL-safe base64.
+QString randomToken();
+
 enum class SessionKind { Student, Parent };
 
 // Access tokens that expire after a configurable lifetime and refresh tokens that renew them.

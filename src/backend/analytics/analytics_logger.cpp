@@ -1,5 +1,7 @@
 #include "backend/analytics/analytics_logger.h"
 
+#include "backend/cloud/cloud_account.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,4 +29,8 @@ void AnalyticsLogger::logFirebaseEvent(const QString &eventName, Json parameters
             sent[key] = jsonTextForm(value).left(maxValueLength).toStdString();
     }
     m_sink.logEvent(eventName, sent);
+}
+
+void AnalyticsLogger::logFirebaseAuthEvent(const CloudAccount &account) const {
+    logFirebaseEvent(account.isNewlyCreated() ? u"sign_up"_s : u"login"_s, Json{{"method", "EMAIL"}});
 }

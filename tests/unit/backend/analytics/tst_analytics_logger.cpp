@@ -1,4 +1,5 @@
 #include "backend/analytics/analytics_logger.h"
+#include "backend/cloud/cloud_account.h"
 #include "recording_analytics_sink.h"
 
 #include <QTest>
@@ -11,43 +12,38 @@ class TestAnalyticsLogger : public QObject {
 private slots:
     void parameters_data() {
         QTest::addColumn<QString>("uid");
-        QTest::addColumn<QByteArray>("given");
-        QTest::addColumn<QByteArray>("sent");
-        const QByteArray hundred(100, 'x');
-        QTest::newRow("no parameters, signed out")
-            << QString() << QByteArray("{}") << QByteArray(R"({"user":"unset"})");
-        QTest::newRow("signed in") << u"uid-1"_s << QByteArray("{}") << QByteArray(R"({"user":"uid-1"})");
-        QTest::newRow("caller's user kept")
-            << u"uid-1"_s << QByteArray(R"({"user":"other"})") << QByteArray(R"({"user":"other"})");
-        QTest::newRow("null dropped, number kept, flag as text")
-            << QString() << QByteArray(R"({"a":null,"n":4.0,"i":3,"f":true})")
-            << QByteArray(R"({"n":4.0,"i":3,"f":"true","user":"unset"})");
-        QTest::newRow("150 characters cut to 100")
-            << QString() << QByteArray("{\"t\":\"" + QByteArray(150, 'x') + "\"}")
-            << QByteArray("{\"t\":\"" + hundred + "\",\"user\":\"unset\"}");
-        QTest::newRow("exactly 100 kept") << QString() << QByteArray("{\"t\":\"" + hundred + "\"}")
-                                          << QByteArray("{\"t\":\"" + hundred + "\",\"user\":\"unset\"}");
-        QTest::newRow("object as its JSON text")
-            << QString() << QByteArray(R"({"o":{"k":[1,2]}})")
-            << QByteArray("{\"o\":\"{\\\"k\\\":[1,2]}\",\"user\":\"unset\"}");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("sent");
+        const std::string long150(150, 'x');
+        const std::string exactly100(100, 'y');
+        QTest::newRow("no parameters, nobody signed in") << QString() << u"{}"_s << u"{\"user\":\"unset\"}"_s;
+        QTest::newRow("signed in") << u"u1"_s << u"{}"_s << u"{\"user\":\"u1\"}"_s;
+        QTest::newRow("own user kept") << u"u1"_s << u"{\"user\":\"me\"}"_s << u"{\"user\":\"me\"}"_s;
+        QTest::newRow("kinds") << QString() << u"{\"n\":4,\"d\":4.5,\"f\":true,\"none\":null,\"l\":[1]}"_s
+                               << u"{\"n\":4,\"d\":4.5,\"f\":\"true\",\"l\":\"[1]\",\"user\":\"unset\"}"_s;
+        QTest::newRow("texts shortened to 100")
+            << QString() << QString::fromStdString(writeJson(Json{{"a", long150}, {"b", exactly100}}))
+            << QString::fromStdString(
+                   writeJson(Json{{"a", std::string(100, 'x')}, {"b", exactly100}, {"user", "unset"}}));
     }
     void parameters() {
         QFETCH(QString, uid);
-        QFETCH(QByteArray, given);
-        QFETCH(QByteArray, sent);
+        QFETCH(QString, given);
+        QFETCH(QString, sent);
         RecordingAnalyticsSink sink;
         AnalyticsLogger logger(sink, [uid] { return uid; });
-        logger.logFirebaseEvent(u"screen_view"_s, *parseJson(given));
-        QCOMPARE(sink.names, QStringList{u"screen_view"_s});
-        QCOMPARE(QByteArray::fromStdString(writeJson(sink.parameterLists[0])), sent);
+        logger.logFirebaseEvent(u"Button_backend_call"_s, Json::parse(given.toStdString()));
+        QCOMPARE(sink.names(), QStringList{u"Button_backend_call"_s});
+        QCOMPARE(writeJsonText(sink.events.first().second), sent);
     }
 
-    void eventNameIsPassedUnchanged() {
+    void authEvents() {
         RecordingAnalyticsSink sink;
-        AnalyticsLogger logger(sink, {});
-        const QString name = u"fetchTimetableNoRefreshTimestamp_update_"_s;
-        logger.logFirebaseEvent(name);
-        QCOMPARE(sink.names, QStringList{name});
+        AnalyticsLogger logger(sink, [] { return u"u1"_s; });
+        logger.logFirebaseAuthEvent({.uid = u"u1"_s, .createdAt = 5, .lastLoginAt = 5});
+        logger.logFirebaseAuthEvent({.uid = u"u1"_s, .createdAt = 5, .lastLoginAt = 9});
+        QCOMPARE(sink.names(), (QStringList{u"sign_up"_s, u"login"_s}));
+        QCOMPARE(writeJsonText(sink.events.first().second), u"{\"method\":\"EMAIL\",\"user\":\"u1\"}"_s);
     }
 };
 

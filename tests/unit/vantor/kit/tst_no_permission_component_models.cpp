@@ -21,9 +21,9 @@ private slots:
         auto *model = createNoPermissionComponentModel(&router, &analytics, this);
         model->onBackToHomeTap();
 
-        QCOMPARE(sink.names,
+        QCOMPARE(sink.names(),
                  QStringList({u"NO_PERMISSION_COMPONENT_ZURCK_BTN_ON_TAP"_s, u"Button_navigate_to"_s}));
-        QCOMPARE(sink.names.first().size(), 40);
+        QCOMPARE(sink.names().first().size(), 40);
         QCOMPARE(router.location(), u"/homePage?isLoaded=false"_s);
         QVERIFY(!router.canPop());
     }
@@ -38,17 +38,17 @@ private slots:
         auto *model = createNoPermissionComponentTimetableModel(&router, &analytics, this);
         model->onOpenCafeteriaTap();
 
-        QCOMPARE(sink.names,
+        QCOMPARE(sink.names(),
                  QStringList({u"NO_PERMISSION_COMPONENT_TIMETABLE_MENSA_"_s, u"Button_navigate_to"_s}));
-        QCOMPARE(sink.names.first().size(), 40);
-        QVERIFY((sink.parameterLists.first() == Json{{"user", "unset"}}));
+        QCOMPARE(sink.names().first().size(), 40);
+        QVERIFY((sink.events.first().second == Json{{"user", "unset"}}));
         QCOMPARE(router.location(), u"/mensaMenu2"_s);
     }
 
     void aPageModelsCardModelOutlivesTheCard() {
         AppStateNotifier notifier;
         VTRouter router(&notifier, {});
-        NullAnalyticsSink sink;
+        CollectionOffSink sink;
         AnalyticsLogger analytics(sink, {});
         QObject page;
         QObject card;

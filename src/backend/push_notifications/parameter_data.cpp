@@ -1,0 +1,24 @@
+#include "backend/push_notifications/parameter_data.h"
+
+#include "vantor/nav/get_parameter.h"
+#include "vantor/nav/route_table.h"
+
+namespace {
+bool takenFromNotification(ParamType kind) {
+    return kind == ParamType::Int || kind == ParamType::Bool || kind == ParamType::String;
+}
+} // namespace
+
+std::optional<ParameterData> buildParameterData(const QString &routeName, const Json &parameters) {
+    const VTRoute *route = findRouteByName(routeName);
+    if (!route || route->name == initialRouteName)
+        return std::nullopt;
+    ParameterData data;
+    for (const RouteParamSpec &spec : route->params) {
+        if (!takenFromNotification(spec.kind))
+            continue;
+        if (std::optional<ParamValue> value = getParameter(parameters, spec.name, spec.kind))
+            data.allParams.emplace(spec.name, std::move(*value));
+    }
+    return data;
+}
