@@ -22,6 +22,4 @@ public:
     virtual QCoro::Task<> signOut() = 0;
     // Whether a cloud user is signed in now (its users document can be named).
     virtual bool hasCurrentUserReference() const = 0;
-    // The e-mail address under which a sign-in name keeps its cloud account.
-    virtual QCoro::Task<QString> verifyEmail(QString typed) = 0;
 };

@@ -104,7 +104,6 @@ private slots:
 
         // A second start goes past the sign-in page to the home route with the stored state.
         start();
-        QEXPECT_FAIL("", "no cloud client is wired yet, so no cloud user is remembered", Abort);
         QVERIFY(shows("showing \"HomePageWidget\" at \"/\""));
         QVERIFY(!output.contains("\"LoginWidget\""));
     }

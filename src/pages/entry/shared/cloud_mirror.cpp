@@ -1,5 +1,6 @@
 #include "pages/entry/shared/cloud_mirror.h"
 
+#include "actions/shared_actions.h"
 #include "auth/cloud_accounts.h"
 #include "pages/entry/shared/page_model.h"
 #include "vantor/nav/app_state_notifier.h"
@@ -19,13 +20,16 @@ QCoro::Task<bool> runStep(AppContext context, Step step, QString typedEmail, QSt
                           MirrorCreationEvents creationEvents) {
     const bool create = step == Step::Create;
     logEvent(context, create ? creationEvents.actionBlock : u"LogInFirebase_action_block"_s);
-    const QString email = co_await context.cloudAccounts->verifyEmail(typedEmail);
+    const QString email = co_await verifyEmail(context, typedEmail);
     logEvent(context, create ? creationEvents.auth : u"LogInFirebase_auth"_s);
     if (context.notifier)
         context.notifier->prepareAuthEvent();
-    const CloudAccountOutcome outcome =
-        create ? co_await context.cloudAccounts->createAccountWithEmail(email, secret)
-               : co_await context.cloudAccounts->signInWithEmail(email, secret);
+    // One await a statement: an await inside a conditional expression is miscompiled by g++ 12.
+    CloudAccountOutcome outcome;
+    if (create)
+        outcome = co_await context.cloudAccounts->createAccountWithEmail(email, secret);
+    else
+        outcome = co_await context.cloudAccounts->signInWithEmail(email, secret);
     if (outcome.error) {
         qCDebug(lcCloudMirror) << "cloud step failed:" << *outcome.error;
         co_return false;

@@ -27,43 +27,23 @@ QNetworkReply *RecordingNetwork::createRequest(Operation op, const QNetworkReque
         {GetOperation, "GET"}, {PostOperation, "POST"}, {PutOperation, "PUT"}, {DeleteOperation, "DELETE"}};
     sent.append(
         {verb.isEmpty() ? names.value(op) : verb, request.url().path(), request.rawHeader("Authorization")});
+    if (onSend)
+        onSend(sent.constLast());
     return QNetworkAccessManager::createRequest(op, request, data);
 }
 
-void FakeCloudAccounts::noteCall(const QString &call) {
-    if (!stateAtFirstCall)
-        stateAtFirstCall = appStateFields(m_state);
-    calls.append(call);
+namespace {
+// The cloud client's addresses on the local backend, which starts listening for it.
+CloudApp listeningCloudApp(DevBackend &server, ApiManager &api) {
+    server.listenOnLoopback(0);
+    const QString base = server.baseUrl();
+    CloudApp app{CloudClientOptions::fromBuildConfig(), &api};
+    app.options.authBaseUrl = base + u"/identitytoolkit.googleapis.com/v1"_s;
+    app.options.tokenBaseUrl = base + u"/securetoken.googleapis.com/v1"_s;
+    app.options.documentsBaseUrl = base + u"/firestore.googleapis.com/v1"_s;
+    return app;
 }
-
-QCoro::Task<CloudAccountOutcome> FakeCloudAccounts::signInWithEmail(QString email, QString password) {
-    noteCall(u"signIn "_s + email + u' ' + password);
-    if (failWith)
-        co_return CloudAccountOutcome{false, failWith};
-    signedIn = accounts.contains(email) && accounts.value(email) == password;
-    co_return CloudAccountOutcome{signedIn, std::nullopt};
-}
-
-QCoro::Task<CloudAccountOutcome> FakeCloudAccounts::createAccountWithEmail(QString email, QString password) {
-    noteCall(u"create "_s + email + u' ' + password);
-    if (failWith)
-        co_return CloudAccountOutcome{false, failWith};
-    if (accounts.contains(email))
-        co_return CloudAccountOutcome{false, std::nullopt};
-    accounts.insert(email, password);
-    signedIn = true;
-    co_return CloudAccountOutcome{true, std::nullopt};
-}
-
-QCoro::Task<> FakeCloudAccounts::signOut() {
-    calls.append(u"signOut"_s);
-    signedIn = false;
-    co_return;
-}
-
-QCoro::Task<QString> FakeCloudAccounts::verifyEmail(QString typed) {
-    co_return typed;
-}
+} // namespace
 
 EntryFixture::EntryFixture()
     : prefs(folder.path())
@@ -71,9 +51,16 @@ EntryFixture::EntryFixture()
     , api(network)
     , router(&notifier, {})
     , analytics(sink, [] { return QString(); })
-    , cloud(state) {
+    , cloudApp(listeningCloudApp(server, api))
+    , auth(&cloudApp, credentials, &snackBars)
+    , cloud(auth) {
     QCoro::waitFor(state.initializePersistedState());
-    server.listenOnLoopback(0);
+    auth.setAnalytics(&analytics);
+    network.onSend = [this](const SentRequest &request) {
+        if (!stateAtFirstCloudCall && (request.path.endsWith(u"accounts:signInWithPassword"_s) ||
+                                       request.path.endsWith(u"accounts:signUp"_s)))
+            stateAtFirstCloudCall = appStateFields(state);
+    };
     QObject::connect(&snackBars, &SnackBarService::currentChanged, &snackBars, [this] {
         if (snackBars.isShowing()) {
             m_lastNotice = snackBars.text();
@@ -97,6 +84,25 @@ AppContext EntryFixture::context() {
 
 void EntryFixture::fault(const QString &path, const Fault &fault) {
     server.faults().set(path, fault);
+}
+
+QStringList EntryFixture::cloudCalls() const {
+    QStringList calls;
+    for (const SentRequest &request : network.sent) {
+        if (request.path.endsWith(u"accounts:signInWithPassword"_s))
+            calls.append(u"signIn"_s);
+        else if (request.path.endsWith(u"accounts:signUp"_s))
+            calls.append(u"create"_s);
+    }
+    return calls;
+}
+
+void EntryFixture::addCloudAccount(const QString &email, const QString &password) {
+    QCoro::waitFor(auth.createAccountWithEmail(email, password));
+    QCoro::waitFor(auth.signOut());
+    network.sent.clear();
+    sink.events.clear();
+    stateAtFirstCloudCall.reset();
 }
 
 Json EntryFixture::storedState() const {

@@ -2,9 +2,10 @@
 
 #include "app_context.h"
 #include "app_state.h"
-#include "auth/cloud_accounts.h"
 #include "backend/api_requests/api_manager.h"
+#include "backend/cloud/firebase_auth_manager.h"
 #include "dev_backend.h"
+#include "firebase_cloud_accounts.h"
 #include "memory_credential_store.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/nav/vt_router.h"
@@ -26,6 +27,8 @@ struct SentRequest {
 class RecordingNetwork : public QNetworkAccessManager {
 public:
     QList<SentRequest> sent;
+    // Called with each request before it leaves.
+    std::function<void(const SentRequest &)> onSend;
     QStringList sentTexts(const QString &pathPrefix = QStringLiteral("/api/")) const;
 
 protected:
@@ -36,31 +39,6 @@ class RecordingAnalytics : public AnalyticsSink {
 public:
     QStringList events;
     void logEvent(const QString &name, const Json &) override { events.append(name); }
-};
-
-// Cloud accounts kept in memory. A wrong password is an authentication error; failWith turns
-// every call into another error.
-class FakeCloudAccounts : public CloudAccounts {
-public:
-    explicit FakeCloudAccounts(VTAppState &state)
-        : m_state(state) {}
-
-    QMap<QString, QString> accounts;
-    QStringList calls;
-    std::optional<QString> failWith;
-    // The stored state when the first cloud call came.
-    std::optional<Json> stateAtFirstCall;
-    bool signedIn = false;
-
-    QCoro::Task<CloudAccountOutcome> signInWithEmail(QString email, QString password) override;
-    QCoro::Task<CloudAccountOutcome> createAccountWithEmail(QString email, QString password) override;
-    QCoro::Task<> signOut() override;
-    bool hasCurrentUserReference() const override { return signedIn; }
-    QCoro::Task<QString> verifyEmail(QString typed) override;
-
-private:
-    void noteCall(const QString &call);
-    VTAppState &m_state;
 };
 
 class RecordingUrlLauncher : public UrlLauncher {
@@ -85,6 +63,12 @@ public:
     // A fault on one backend path (see the local backend's fault switches).
     void fault(const QString &path, const Fault &fault);
     Json storedState() const;
+    // The cloud sign-ins ("signIn") and account creations ("create") so far, in order.
+    QStringList cloudCalls() const;
+    // The stored state when the first cloud sign-in or account creation left.
+    std::optional<Json> stateAtFirstCloudCall;
+    // A cloud account that exists before the test, and nobody signed in.
+    void addCloudAccount(const QString &email, const QString &password);
     QString lastNotice() const { return m_lastNotice; }
     QColor lastNoticeColor() const { return m_lastNoticeColor; }
 
@@ -100,7 +84,9 @@ public:
     SnackBarService snackBars;
     RecordingAnalytics sink;
     AnalyticsLogger analytics;
-    FakeCloudAccounts cloud;
+    CloudApp cloudApp;
+    FirebaseAuthManager auth;
+    FirebaseCloudAccounts cloud;
     RecordingUrlLauncher launcher;
     const QList<QUrl> &launched = launcher.opened;
 

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(f.lastNoticeColor(), QColor::fromRgba(0xFFC96F46));
         QVERIFY(!f.network.sentTexts().contains(u"POST /api/token"_s));
         QCOMPARE_JSON(f.storedState(), before);
-        QVERIFY(f.cloud.calls.isEmpty());
+        QVERIFY(f.cloudCalls().isEmpty());
     }
 
     void blankPasswordIsSentAsTyped() {
@@ -115,17 +115,15 @@ private slots:
         QCOMPARE(f.lastNotice(), u"Authentication Failed"_s);
         QCOMPARE(f.lastNoticeColor(), QColor::fromRgba(0xFFE65454));
         QCOMPARE_JSON(f.storedState(), before);
-        QVERIFY(f.cloud.calls.isEmpty());
+        QVERIFY(f.cloudCalls().isEmpty());
         QCOMPARE(f.router.location(), u"/"_s);
     }
 
     void signInStoresThenMirrorsThenLoads_data() {
         QTest::addColumn<bool>("accountExists");
         QTest::addColumn<QStringList>("cloudCalls");
-        const QString signIn = u"signIn "_s + demoEmail + u' ' + demoPassword;
-        const QString create = u"create "_s + demoEmail + u' ' + demoPassword;
-        QTest::newRow("mirror account exists") << true << QStringList{signIn};
-        QTest::newRow("new mirror account") << false << QStringList{signIn, create, signIn};
+        QTest::newRow("mirror account exists") << true << QStringList{u"signIn"_s};
+        QTest::newRow("new mirror account") << false << QStringList{u"signIn"_s, u"create"_s, u"signIn"_s};
     }
 
     void signInStoresThenMirrorsThenLoads() {
@@ -134,14 +132,14 @@ private slots:
         EntryFixture f;
         f.state.setIsParentalMode(true);
         if (accountExists)
-            f.cloud.accounts.insert(demoEmail, demoPassword);
+            f.addCloudAccount(demoEmail, demoPassword);
         LoginPage page(f);
         page.fill(demoSchool, demoEmail, demoPassword);
         QCoro::waitFor(page.model.signIn());
 
         // Everything is stored before the first cloud step.
-        QVERIFY(f.cloud.stateAtFirstCall);
-        const Json &stored = *f.cloud.stateAtFirstCall;
+        QVERIFY(f.stateAtFirstCloudCall);
+        const Json &stored = *f.stateAtFirstCloudCall;
         QVERIFY(stored.at("access") != "access" && !stored.at("access").get<std::string>().empty());
         QVERIFY(stored.at("refresh") != "refresh" && !stored.at("refresh").get<std::string>().empty());
         QCOMPARE_JSON(stored.at("isParentalMode"), false);
@@ -149,8 +147,11 @@ private slots:
         QCOMPARE_JSON(stored.at("previousSchool"), demoSchool.toStdString());
         QCOMPARE_JSON(f.storedState(), stored);
 
-        QCOMPARE(f.cloud.calls, cloudCalls);
-        QVERIFY(f.cloud.signedIn);
+        QCOMPARE(f.cloudCalls(), cloudCalls);
+        QVERIFY(f.auth.loggedIn());
+        // The mirror account's password is the student's password.
+        QCoro::waitFor(f.auth.signOut());
+        QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(demoEmail, demoPassword)).user);
         QCOMPARE(f.router.location(), u"/fullfetchPage"_s);
         const QVariant duration = f.router.data(f.router.index(0), VTRouter::TransitionDurationRole);
         QCOMPARE(duration.toInt(), 0);
@@ -174,11 +175,13 @@ private slots:
 
     void otherCloudErrorStillOpensTheFirstLoad() {
         EntryFixture f;
-        f.cloud.failWith = u"network unreachable"_s;
+        f.addCloudAccount(demoEmail, demoPassword);
+        // The users document cannot be read: an error that is not an authentication error.
+        f.cloudApp.options.documentsBaseUrl = u"http://127.0.0.1:9"_s;
         LoginPage page(f);
         page.fill(demoSchool, demoEmail, demoPassword);
         QCoro::waitFor(page.model.signIn());
-        QCOMPARE(f.cloud.calls.size(), 1);
+        QCOMPARE(f.cloudCalls(), QStringList{u"signIn"_s});
         QCOMPARE(f.router.location(), u"/fullfetchPage"_s);
         QCOMPARE(f.state.previousUser(), demoEmail);
     }
@@ -192,7 +195,8 @@ private slots:
     void openingSignsOutAndSetsTheThemeMode() {
         QFETCH(bool, lightInUse);
         EntryFixture f;
-        f.cloud.signedIn = true;
+        f.addCloudAccount(demoEmail, demoPassword);
+        QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(demoEmail, demoPassword)).user);
         std::optional<bool> setLight;
         LoginModel model;
         model.setContext(f.context());
@@ -200,8 +204,8 @@ private slots:
         model.start();
         QCoro::waitFor(model.openingAction());
         QCOMPARE(setLight, std::optional(lightInUse));
-        QCOMPARE(f.cloud.calls, QStringList{u"signOut"_s});
-        QVERIFY(!f.cloud.signedIn);
+        QVERIFY(!f.auth.loggedIn());
+        QVERIFY(f.sink.events.contains(u"SIGN_OUT"_s));
         QVERIFY(contains(f.sink.events, {u"LOGIN_PAGE_Login_ON_INIT_STATE"_s,
                                          u"Login_set_dark_mode_settings"_s, u"Login_auth"_s}));
     }

@@ -28,8 +28,8 @@ private slots:
         model.pinCode()->setText(demoParentCode);
         QCoro::waitFor(model.signIn());
 
-        QVERIFY(f.cloud.stateAtFirstCall);
-        const Json &stored = *f.cloud.stateAtFirstCall;
+        QVERIFY(f.stateAtFirstCloudCall);
+        const Json &stored = *f.stateAtFirstCloudCall;
         QCOMPARE_JSON(stored.at("isParentalMode"), true);
         QVERIFY(stored.at("access") != "access");
         QCOMPARE_JSON(stored.at("isNotFirstStart"), true);
@@ -39,9 +39,9 @@ private slots:
         QCOMPARE_JSON(stored.at("previousSchool"), demoSchool.toStdString());
 
         // The code is the mirror account's password.
-        QCOMPARE(f.cloud.calls, (QStringList{u"signIn "_s + demoEmail + u' ' + demoParentCode,
-                                             u"create "_s + demoEmail + u' ' + demoParentCode,
-                                             u"signIn "_s + demoEmail + u' ' + demoParentCode}));
+        QCOMPARE(f.cloudCalls(), (QStringList{u"signIn"_s, u"create"_s, u"signIn"_s}));
+        QCoro::waitFor(f.auth.signOut());
+        QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(demoEmail, demoParentCode)).user);
         QCOMPARE(f.router.location(), u"/fullfetchPage?isParentalLogin=true"_s);
         QCOMPARE(f.router.rowCount(), 2);
         QCOMPARE(f.sink.events.mid(1, 4),
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(f.lastNoticeColor(), QColor::fromRgba(0xFFD43EED));
         QCOMPARE_JSON(f.storedState(), before);
         QCOMPARE(model.pinCode()->text(), code);
-        QVERIFY(f.cloud.calls.isEmpty());
+        QVERIFY(f.cloudCalls().isEmpty());
         QCOMPARE(f.router.rowCount(), 1);
     }
 
