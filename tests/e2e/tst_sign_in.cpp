@@ -93,7 +93,9 @@ private slots:
 
         QVERIFY(shows("go \"/fullfetchPage\"\ntafelo.router: page on screen \"FullfetchPageWidget\""));
         QVERIFY(shows("go \"/homePage?isLoaded=false\"\ntafelo.router: page on screen \"HomePageWidget\""));
-        QVERIFY(!output.contains("tafelo.entry.fullfetch"));
+        // One load, which no step left early.
+        QCOMPARE(output.count("first full load starts for a student"), 1);
+        QVERIFY(!output.contains("load step failed"));
         stop();
 
         PreferencesStore stored(dataFolder());

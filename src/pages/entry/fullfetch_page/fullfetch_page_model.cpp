@@ -133,6 +133,7 @@ void FullfetchPageModel::startLoad() {
     if (m_loadStarted)
         return;
     m_loadStarted = true;
+    qCDebug(lcFullfetch) << "first full load starts" << (m_isParentalLogin ? "for a parent" : "for a student");
     load();
 }
 

@@ -1,5 +1,6 @@
 #include "entry_fixture.h"
 #include "fullfetch_page_model.h"
+#include "recording_server.h"
 
 #include <QTest>
 
@@ -101,6 +102,39 @@ private slots:
         QCOMPARE(f.network.sentTexts().size(), 6);
         QCOMPARE(f.router.location(), u"/homePage?isLoaded=false"_s);
         QCOMPARE(f.router.rowCount(), 1);
+    }
+
+    void wrongShapedAnswersCountAsFailed_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("lists where maps belong")
+            << QByteArray(R"({"data": [1, 2], "info": {"activeIndex": 1}})");
+        QTest::newRow("tab index not a whole number")
+            << QByteArray(R"({"data": {"Monday": []}, "info": {"activeIndex": 1.5}})");
+        QTest::newRow("no body") << QByteArray();
+    }
+
+    // Every answer is a success of the wrong shape: nothing of the timetable or the absences is
+    // stored, and the load still ends on the home route.
+    void wrongShapedAnswersCountAsFailed() {
+        QFETCH(QByteArray, body);
+        EntryFixture f;
+        RecordingServer server;
+        server.setAnswer({.body = body});
+        AppContext context = f.context();
+        context.backend.baseUrl = QString::fromLatin1(server.baseUrl());
+        const Json before = f.storedState();
+        FullfetchPageModel model;
+        model.setContext(context);
+        model.start();
+        QCoro::waitFor(model.load());
+        const Json after = f.storedState();
+        for (const char *field : {"TimetableResponse", "timetableInitialTabIndex", "AbsenceInfo"})
+            QCOMPARE_JSON(after.at(field), before.at(field));
+        QVERIFY(after.at("Absences") == before.at("Absences") ||
+                after.at("Absences") == Json::array({"none"}));
+        QCOMPARE(server.requests().size(), 6);
+        QVERIFY(f.state.isNotFirstStart());
+        QCOMPARE(f.router.location(), u"/homePage?isLoaded=false"_s);
     }
 };
 
