@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(f.launched, (QList<QUrl>{page, page}));
         QCOMPARE(f.router.rowCount(), 2);
         QVERIFY(!closed);
-        QCOMPARE(f.sink.events,
+        QCOMPARE(f.sink.names(),
                  (QStringList{u"HomePage_alert_dialog"_s, u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s,
                               u"Button_launch_u_r_l"_s, u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s,
                               u"Button_launch_u_r_l"_s}));
@@ -71,14 +71,14 @@ private slots:
         model.close(entryId);
         QTRY_VERIFY(closed);
         QCOMPARE(f.router.rowCount(), 1);
-        QVERIFY(f.sink.events.endsWith(u"Button_close_dialog_drawer_etc"_s));
+        QVERIFY(f.sink.names().endsWith(u"Button_close_dialog_drawer_etc"_s));
     }
 
     void noNoticeShowsNothing() {
         EntryFixture f;
         QCoro::waitFor(showUpdateDialog(f.context(), UpdateNotice::None));
         QCOMPARE(f.router.rowCount(), 1);
-        QVERIFY(f.sink.events.isEmpty());
+        QVERIFY(f.sink.names().isEmpty());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "dev_backend.h"
 #include "firebase_cloud_accounts.h"
 #include "memory_credential_store.h"
+#include "recording_analytics_sink.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
@@ -33,12 +34,6 @@ public:
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override;
-};
-
-class RecordingAnalytics : public AnalyticsSink {
-public:
-    QStringList events;
-    void logEvent(const QString &name, const Json &) override { events.append(name); }
 };
 
 class RecordingUrlLauncher : public UrlLauncher {
@@ -82,7 +77,7 @@ public:
     AppStateNotifier notifier;
     VTRouter router;
     SnackBarService snackBars;
-    RecordingAnalytics sink;
+    RecordingAnalyticsSink sink;
     AnalyticsLogger analytics;
     CloudApp cloudApp;
     FirebaseAuthManager auth;

@@ -46,7 +46,7 @@ private slots:
         const QString call = u"FullfetchPage_backend_call"_s;
         const QString store = u"FullfetchPage_update_app_state"_s;
         QCOMPARE(
-            f.sink.events,
+            f.sink.names(),
             (QStringList{u"screen_view"_s, u"FULLFETCH_FullfetchPage_ON_INIT_STATE"_s, call, store, call,
                          store, call, store, call, store, call, store, u"FullfetchPage_request_permissions"_s,
                          u"FullfetchPage_custom_action"_s, call, store, u"FullfetchPage_navigate_to"_s}));
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(f.network.sentTexts(),
                  (QStringList{u"GET /api/timetable Custom"_s, u"GET /api/grades Custom"_s,
                               u"GET /api/absences Custom"_s, u"GET /api/details Custom"_s}));
-        QVERIFY(!f.sink.events.contains(u"FullfetchPage_request_permissions"_s));
+        QVERIFY(!f.sink.names().contains(u"FullfetchPage_request_permissions"_s));
         QCOMPARE_JSON(f.state.semester(), Json());
         QVERIFY(f.state.isNotFirstStart());
         QCOMPARE(f.router.location(), u"/homePage?isLoaded=false"_s);

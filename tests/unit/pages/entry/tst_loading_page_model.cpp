@@ -37,8 +37,8 @@ private slots:
         model.decide();
         QCOMPARE(f.router.location(), location);
         QCOMPARE(f.router.rowCount(), 1);
-        QCOMPARE(f.sink.events, (QStringList{u"screen_view"_s, u"LOADING_LoadingPage_ON_INIT_STATE"_s,
-                                             u"LoadingPage_navigate_to"_s}));
+        QCOMPARE(f.sink.names(), (QStringList{u"screen_view"_s, u"LOADING_LoadingPage_ON_INIT_STATE"_s,
+                                              u"LoadingPage_navigate_to"_s}));
         QVERIFY(f.network.sent.isEmpty());
         QCOMPARE_JSON(f.storedState(), before);
     }

@@ -52,7 +52,8 @@ private slots:
         // A school that the list no longer offers stays chosen behind the hint.
         QCOMPARE(page.model.schoolValue(), u"Früher bekannte Schule"_s);
         QVERIFY(page.model.school()->showsHint());
-        QCOMPARE(f.sink.events.mid(0, 1), QStringList{u"screen_view"_s});
+        QCOMPARE(f.sink.events.value(0).first, u"screen_view"_s);
+        QCOMPARE_JSON(f.sink.events.value(0).second.at("screen_name"), "Login");
     }
 
     void incompleteFormShowsTheNoticeWithoutARequest_data() {
@@ -168,9 +169,9 @@ private slots:
                                                      u"LogInFirebase_action_block"_s,
                                                      u"LogInFirebase_auth"_s};
         QVERIFY(
-            contains(f.sink.events, QStringList{u"LOGIN_PAGE_LOGIN_BTN_ON_TAP"_s, u"Button_backend_call"_s,
-                                                u"Button_update_app_state"_s, u"Button_action_block"_s} +
-                                        mirror + QStringList{u"Button_navigate_to"_s}));
+            contains(f.sink.names(), QStringList{u"LOGIN_PAGE_LOGIN_BTN_ON_TAP"_s, u"Button_backend_call"_s,
+                                                 u"Button_update_app_state"_s, u"Button_action_block"_s} +
+                                         mirror + QStringList{u"Button_navigate_to"_s}));
     }
 
     void otherCloudErrorStillOpensTheFirstLoad() {
@@ -205,9 +206,9 @@ private slots:
         QCoro::waitFor(model.openingAction());
         QCOMPARE(setLight, std::optional(lightInUse));
         QVERIFY(!f.auth.loggedIn());
-        QVERIFY(f.sink.events.contains(u"SIGN_OUT"_s));
-        QVERIFY(contains(f.sink.events, {u"LOGIN_PAGE_Login_ON_INIT_STATE"_s,
-                                         u"Login_set_dark_mode_settings"_s, u"Login_auth"_s}));
+        QVERIFY(f.sink.names().contains(u"SIGN_OUT"_s));
+        QVERIFY(contains(f.sink.names(), {u"LOGIN_PAGE_Login_ON_INIT_STATE"_s,
+                                          u"Login_set_dark_mode_settings"_s, u"Login_auth"_s}));
     }
 
     void buttonsOpenTheOtherEntryPages() {
@@ -220,9 +221,9 @@ private slots:
         QCOMPARE(f.router.rowCount(), 3);
         page.model.openPrivacyPolicy();
         QCOMPARE(f.launched, QList<QUrl>{QUrl(f.server.baseUrl() + u"/home/privacy-policy"_s)});
-        QVERIFY(contains(f.sink.events, {u"LOGIN_PAGE_ELTERNZUGRIFF_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
-                                         u"LOGIN_PAGE_MENSA_MEN_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
-                                         u"LOGIN_PAGE_Text_4l8ybzoh_ON_TAP"_s, u"Text_launch_u_r_l"_s}));
+        QVERIFY(contains(f.sink.names(), {u"LOGIN_PAGE_ELTERNZUGRIFF_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
+                                          u"LOGIN_PAGE_MENSA_MEN_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
+                                          u"LOGIN_PAGE_Text_4l8ybzoh_ON_TAP"_s, u"Text_launch_u_r_l"_s}));
     }
 
     void eyeIconFlipsThePasswordVisibility() {

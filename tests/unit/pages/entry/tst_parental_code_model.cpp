@@ -44,11 +44,11 @@ private slots:
         QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(demoEmail, demoParentCode)).user);
         QCOMPARE(f.router.location(), u"/fullfetchPage?isParentalLogin=true"_s);
         QCOMPARE(f.router.rowCount(), 2);
-        QCOMPARE(f.sink.events.mid(1, 4),
+        QCOMPARE(f.sink.names().mid(1, 4),
                  (QStringList{u"PARENTAL_CODE_PAGE_LOGIN_BTN_ON_TAP"_s, u"Button_backend_call"_s,
                               u"Button_update_app_state"_s, u"Button_action_block"_s}));
-        QVERIFY(f.sink.events.contains(u"CreateFirebaseAccount_action_block"_s));
-        QVERIFY(f.sink.events.contains(u"CreateFirebaseAccount_auth"_s));
+        QVERIFY(f.sink.names().contains(u"CreateFirebaseAccount_action_block"_s));
+        QVERIFY(f.sink.names().contains(u"CreateFirebaseAccount_auth"_s));
     }
 
     void refusedSignInShowsTheNotice_data() {
