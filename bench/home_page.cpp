@@ -1,0 +1,72 @@
+#include "home_page/home_page_rows.h"
+#include "home_page/timetable_answer.h"
+#include "timetable_sample.h"
+#include "vantor/custom_functions/timetable_functions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtGlobal>
+
+namespace {
+
+// The sample week of the local backend as it answers on a Wednesday morning: nine periods a
+// day with a split slot, cancelled, added, exam, reservation and lunch entries, and its table rows.
+const QDate monday(2026, 12, 14);
+const NowProvider wednesdayMorning = [] { return QDateTime(QDate(2026, 12, 16), QTime(9, 50)); };
+
+// The lesson printout goes to the debug console; keep the console out of the figures.
+void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// From the decoded answer to the rows the page binds: checking and grouping, the current-lesson
+// marking, the five day lists and every week-table row.
+void BM_answerToViewRows(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    const std::optional<Json> body = timetableAnswer(monday, wednesdayMorning());
+    qsizetype cards = 0;
+    for (auto _ : state) {
+        std::optional<TimetableAnswer> answer = readTimetableAnswer(body);
+        setCurrentLesson(answer->timetable, wednesdayMorning);
+        for (int day = 0; day < 5; ++day)
+            cards += portraitDayList(answer->timetable, day).size();
+        const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["slots"] = double(cards) / double(state.iterations());
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_answerToViewRows)->Unit(benchmark::kMillisecond);
+
+// The same from the answer's text, as it comes off the network.
+void BM_answerTextToViewRows(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    const std::string text = writeJson(timetableAnswer(monday, wednesdayMorning()));
+    for (auto _ : state) {
+        std::optional<TimetableAnswer> answer = readTimetableAnswer(parseJson(text));
+        setCurrentLesson(answer->timetable, wednesdayMorning);
+        QVariantList days;
+        for (int day = 0; day < 5; ++day)
+            days.append(QVariant(portraitDayList(answer->timetable, day)));
+        const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
+        benchmark::DoNotOptimize(days);
+        benchmark::DoNotOptimize(rows);
+    }
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_answerTextToViewRows)->Unit(benchmark::kMillisecond);
+
+// What the 10-second tick redoes on a stored week: the marking and the five day lists.
+void BM_markAndRebuildDayLists(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    Json week = readTimetableAnswer(timetableAnswer(monday, wednesdayMorning()))->timetable;
+    for (auto _ : state) {
+        setCurrentLesson(week, wednesdayMorning);
+        for (int day = 0; day < 5; ++day)
+            benchmark::DoNotOptimize(portraitDayList(week, day));
+    }
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_markAndRebuildDayLists)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

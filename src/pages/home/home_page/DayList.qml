@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Tafelo.Kit
+import Tafelo.Pages
+
+// One day's lesson cards on a rounded panel; pulling the list down reloads the week.
+Rectangle {
+    id: panel
+
+    required property HomePageModel model
+    required property int day
+    readonly property var slots: model.dayLists[day] || []
+
+    radius: 12
+    color: "#1A1F24"
+
+    EmptyTimetableWidget {
+        anchors.centerIn: parent
+        visible: panel.slots.length === 0
+    }
+
+    MyCircularProgressIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        width: 30
+        height: 30
+        size: 30
+        visible: panel.model.refreshingDay === panel.day
+    }
+
+    Flickable {
+        objectName: "dayList" + panel.day
+        anchors.fill: parent
+        anchors.margins: 8
+        contentHeight: cards.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+        clip: true
+        onDragEnded: {
+            if (contentY < -70)
+                panel.model.pullToRefresh(panel.day);
+        }
+
+        Column {
+            id: cards
+            width: parent.width
+            spacing: 8
+
+            Repeater {
+                model: panel.slots
+                delegate: TimetablePortraitLessonWidget {
+                    required property var modelData
+                    required property int index
+                    width: parent ? parent.width : 0
+                    slotItem: modelData
+                    slotIndex: index
+                }
+                onItemAdded: (index, item) => item.slotTapped.connect((slot, which, centre) => panel.model.tapSlotLesson(panel.day, slot, which, centre.x, centre.y))
+            }
+        }
+    }
+}

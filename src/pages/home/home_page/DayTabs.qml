@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tafelo.Kit
+import Tafelo.Pages
+
+// The five day tabs and their lists of lesson cards, moved by one tab controller.
+ColumnLayout {
+    id: tabs
+
+    required property HomePageModel model
+
+    spacing: 8
+
+    VantorButtonTabBar {
+        Layout.fillWidth: true
+        tabs: ["Mo", "Di", "Mi", "Do", "Fr"]
+        controller: tabs.model.dayTabController
+        backgroundColor: VantorTheme.accent1
+        unselectedBackgroundColor: VantorTheme.primaryBackground
+        labelColor: VantorTheme.primaryText
+        unselectedLabelColor: VantorTheme.secondaryText
+        borderColor: VantorTheme.alternate
+        unselectedBorderColor: VantorTheme.alternate
+        borderWidth: 1
+        borderRadius: 8
+        leftPadding: 0
+        rightPadding: 0
+    }
+
+    SwipeView {
+        objectName: "dayPages"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        currentIndex: tabs.model.dayTabController.index
+        onCurrentIndexChanged: tabs.model.dayTabController.index = currentIndex
+
+        DayList {
+            model: tabs.model
+            day: 0
+        }
+        DayList {
+            model: tabs.model
+            day: 1
+        }
+        DayList {
+            model: tabs.model
+            day: 2
+        }
+        DayList {
+            model: tabs.model
+            day: 3
+        }
+        DayList {
+            model: tabs.model
+            day: 4
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Tafelo.Kit
+import Tafelo.Pages
+
+// Week back, refresh, week forward, the cafeteria and the date of the selected day.
+RowLayout {
+    id: header
+
+    required property HomePageModel model
+
+    spacing: 8
+
+    component NavigationButton: VantorIconButton {
+        iconFamily: "Material Icons Round"
+        iconSize: 20
+        buttonSize: 40
+        borderRadius: 8
+        fillColor: VantorTheme.secondaryBackground
+        showLoadingIndicator: true
+    }
+
+    NavigationButton {
+        objectName: "weekBackButton"
+        iconGlyph: "\ue2ea"
+        tapAction: () => header.model.weekBack()
+    }
+    NavigationButton {
+        objectName: "refreshButton"
+        visible: !header.model.isFirstLoading
+        iconGlyph: "\ue5d5"
+        tapAction: () => header.model.refresh()
+    }
+    Item {
+        visible: header.model.isFirstLoading
+        implicitWidth: 40
+        implicitHeight: 40
+        MyCircularProgressIndicator {
+            anchors.fill: parent
+            size: 20
+        }
+    }
+    NavigationButton {
+        objectName: "weekForwardButton"
+        iconGlyph: "\ue5e1"
+        tapAction: () => header.model.weekForward()
+    }
+    NavigationButton {
+        objectName: "cafeteriaButton"
+        iconFamily: "Material Icons"
+        iconGlyph: "\ue56c"
+        showLoadingIndicator: false
+        tapAction: () => header.model.openCafeteria()
+    }
+    VTButtonWidget {
+        objectName: "dateButton"
+        Layout.fillWidth: true
+        text: header.model.dateLabel
+        tapAction: () => header.model.openDateSheet()
+        options: VTButtonOptions {
+            height: 40
+            borderRadius: 8
+            color: VantorTheme.primary
+        }
+    }
+}

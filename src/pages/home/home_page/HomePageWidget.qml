@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Window
+import Tafelo.Shell
+import Tafelo.Kit
+import Tafelo.Pages
+
+// The home tab: week navigation and the week's timetable, as day tabs below a window width of
+// 479 and as a week table from there up.
+Rectangle {
+    id: root
+
+    property PageArguments pageArguments
+    readonly property bool wide: homeModel.isWideLayout(Window.width > 0 ? Window.width : width)
+
+    color: VantorTheme.primaryBackground
+
+    HomePageModel {
+        id: homeModel
+        services: AppServices
+        pageArguments: root.pageArguments
+    }
+
+    // The start-up work runs after the first frame.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: homeModel.start()
+    }
+
+    Component.onDestruction: homeModel.maybeDispose()
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.forceActiveFocus()
+    }
+
+    NoPermissionComponentTimetableWidget {
+        anchors.fill: parent
+        visible: !homeModel.hasTimetable && homeModel.noPermissionComponentTimetableModel !== null
+        model: homeModel.noPermissionComponentTimetableModel
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        visible: homeModel.hasTimetable
+        spacing: 10
+
+        HomeHeader {
+            objectName: "homeHeader"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 600
+            Layout.alignment: Qt.AlignHCenter
+            model: homeModel
+        }
+
+        DayTabs {
+            objectName: "dayTabs"
+            visible: !root.wide
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: homeModel
+        }
+
+        WeekTable {
+            objectName: "weekTable"
+            visible: root.wide
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: homeModel
+        }
+    }
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "app_context.h"
+#include "backend/api_requests/api_manager.h"
+#include "pages/empty_list_and_no_permission_components/no_permission_component_models.h"
+#include "shell/app_services.h"
+#include "vantor/json/json_value.h"
+#include "vantor/kit/pending_action.h"
+#include "vantor/kit/vantor_data_table_controller.h"
+#include "vantor/kit/vantor_tab_controller.h"
+#include "vantor/nav/page_arguments.h"
+#include "vantor/vantor_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class InstantTimer;
+
+// Work of other parts of the application that the home page calls. setServices wires the
+// shipped ones; tests replace them.
+struct HomePageHooks {
+    // Renews the access token; true when a new one was stored. Unset: no renewal.
+    std::function<QCoro::Task<bool>()> refreshToken;
+    // Shows a start-up dialog by its content's view name and waits until it is closed.
+    std::function<QCoro::Task<>(const QString &view, bool barrierDismissible)> showDialog;
+    // Shows the first-start tour over the page; it reports a skip or its end.
+    std::function<void(std::function<void()> onSkip, std::function<void()> onFinish)> showWalkthrough;
+    // Removes a shown tour without opening anything.
+    std::function<void()> endWalkthrough;
+    // The lunch dialog of a lunch break's menu; unset: the lesson detail dialog is shown.
+    std::function<void(const Json &menu)> showLunchMenu;
+    // The lesson detail dialog, centred on a window point; not awaited.
+    std::function<void(const QVariantMap &look, QPointF centre)> showLessonDialog;
+    // Opens the date sheet; the local start of the chosen day after "Done", else none.
+    std::function<QCoro::Task<std::optional<QDateTime>>()> pickDate;
+};
+
+// The home page: loads one week of the timetable into the state store, keeps the week counters,
+// the day tabs and the week table's page, runs the start-up work and the two periodic timers.
+class HomePageModel : public VantorModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY servicesChanged)
+    Q_PROPERTY(PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY servicesChanged)
+    Q_PROPERTY(bool hasTimetable READ hasTimetable NOTIFY viewChanged)
+    Q_PROPERTY(bool isFirstLoading READ isFirstLoading NOTIFY viewChanged)
+    Q_PROPERTY(bool walkthroughActive READ walkthroughActive NOTIFY viewChanged)
+    Q_PROPERTY(int tabBarCurrentIndex READ tabBarCurrentIndex WRITE setTabBarCurrentIndex NOTIFY viewChanged)
+    Q_PROPERTY(VantorTabController *dayTabController READ dayTabController CONSTANT)
+    Q_PROPERTY(VantorDataTableController *landscapeTableController READ landscapeTableController CONSTANT)
+    Q_PROPERTY(NoPermissionComponentTimetableModel *noPermissionComponentTimetableModel READ
+                   noPermissionComponentTimetableModel NOTIFY servicesChanged)
+    Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList dayLists READ dayLists NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList tableItems READ tableItems NOTIFY viewChanged)
+    Q_PROPERTY(int rows READ rows NOTIFY viewChanged)
+    Q_PROPERTY(int refreshingDay READ refreshingDay NOTIFY viewChanged)
+
+public:
+    enum class LoadOutcome { Stored, Denied, Failed, Superseded };
+
+    explicit HomePageModel(QObject *parent = nullptr);
+    ~HomePageModel() override;
+
+    // Wiring for tests: the services, the route parameters and the hooks.
+    void setContext(const AppContext &context);
+    void setRouteParameters(const Json &parameters);
+    HomePageHooks &hooks() { return m_hooks; }
+    void setTimerIntervals(std::chrono::milliseconds foregroundPoll, std::chrono::milliseconds currentLesson);
+
+    AppServices *services() const { return m_services; }
+    void setServices(AppServices *services);
+    PageArguments *pageArguments() const { return m_pageArguments; }
+    void setPageArguments(PageArguments *arguments);
+
+    // The loads. fetchSaveTimetable renews the token after a failed load and repeats it once
+    // with the same week or date.
+    QCoro::Task<bool> fetchSaveTimetable();
+    QCoro::Task<bool> fetchSaveTimetablenoRefresh();
+    QCoro::Task<bool> fetchTimetableNoRefreshTimestamp();
+    void updateCurrentLesson();
+
+    // The controls' actions, awaitable for tests.
+    QCoro::Task<> weekBackAction();
+    QCoro::Task<> refreshAction();
+    QCoro::Task<> weekForwardAction();
+    QCoro::Task<> pullToRefreshAction(int day);
+    QCoro::Task<> dateControlAction();
+    QCoro::Task<> dateSheetClosed(std::optional<QDateTime> picked);
+
+    // The start-up work after the first frame, one task at a time for tests.
+    QCoro::Task<> runUpdateCheck();
+    QCoro::Task<> firstLoadTourAndRating();
+    void startForegroundPoll();
+    void startCurrentLessonTimer();
+    QCoro::Task<> foregroundTick();
+    void currentLessonTick();
+
+    // For the views; the kit's buttons stay busy until a returned action has ended.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE PendingAction *weekBack();
+    Q_INVOKABLE PendingAction *refresh();
+    Q_INVOKABLE PendingAction *weekForward();
+    Q_INVOKABLE void openCafeteria();
+    Q_INVOKABLE PendingAction *openDateSheet();
+    Q_INVOKABLE void pullToRefresh(int day);
+    Q_INVOKABLE void tapSlotLesson(int day, int slot, int which, qreal centreX, qreal centreY);
+    Q_INVOKABLE void tapTableCell(int row, int column, qreal centreX, qreal centreY);
+    Q_INVOKABLE void walkthroughSkipped();
+    Q_INVOKABLE void walkthroughFinished();
+    // Day tabs below a window width of 479, the week table from there up.
+    Q_INVOKABLE bool isWideLayout(qreal windowWidth) const;
+
+    bool hasTimetable() const { return m_hasTimetable; }
+    bool isFirstLoading() const { return m_isFirstLoading; }
+    bool walkthroughActive() const { return m_walkthroughActive; }
+    bool activeDayInSync() const { return m_activeDayInSync; }
+    int tabBarCurrentIndex() const { return m_dayTabController->index(); }
+    void setTabBarCurrentIndex(int index);
+    VantorTabController *dayTabController() const { return m_dayTabController; }
+    VantorDataTableController *landscapeTableController() const { return m_landscapeTableController; }
+    NoPermissionComponentTimetableModel *noPermissionComponentTimetableModel() const {
+        return m_noPermissionComponentTimetableModel;
+    }
+    QString dateLabel() const;
+    QVariantList dayLists() const { return m_dayLists; }
+    QVariantList tableItems() const { return m_tableItems; }
+    int rows() const { return m_rows; }
+    int refreshingDay() const { return m_refreshingDay; }
+
+    std::optional<qint64> forwardCount() const { return m_forwardCount; }
+    std::optional<qint64> backwardCount() const { return m_backwardCount; }
+    bool fetchByDate() const { return m_fetchByDate; }
+    std::optional<QDateTime> pickedDate() const { return m_pickedDate; }
+    const std::optional<ApiCallResponse> &updateCheckResponse() const { return m_updateCheckResponse; }
+    std::optional<bool> firstLoadResult() const { return m_firstLoadResult; }
+    std::optional<bool> foregroundFetchResult() const { return m_foregroundFetchResult; }
+    std::optional<bool> weekBackResult() const { return m_weekBackResult; }
+    std::optional<bool> refreshResult() const { return m_refreshResult; }
+    std::optional<bool> weekForwardResult() const { return m_weekForwardResult; }
+    std::optional<bool> dateFetchResult() const { return m_dateFetchResult; }
+    std::optional<bool> dayRefreshResult(int day) const;
+    bool timersRunning() const;
+
+    void dispose() override;
+
+signals:
+    void servicesChanged();
+    void viewChanged();
+
+protected:
+    void initState(QObject *context) override;
+
+private:
+    QCoro::Task<LoadOutcome> loadOnce(std::optional<QDateTime> date);
+    QCoro::Task<> stepAndLoad(std::optional<bool> &result);
+    void log(const QString &event, Json parameters = Json::object()) const;
+    void moveTabsToActiveDay();
+    void rebuild();
+    void installDefaultHooks();
+    void markStoredWeek();
+    void launch(QCoro::Task<> task);
+
+    AppContext m_context;
+    QPointer<AppServices> m_services;
+    QPointer<PageArguments> m_pageArguments;
+    HomePageHooks m_hooks;
+    std::chrono::milliseconds m_foregroundInterval{5000};
+    std::chrono::milliseconds m_currentLessonInterval{10000};
+
+    // Route parameters.
+    bool m_isLoaded = false;
+    int m_rows = 11;
+    std::optional<qint64> m_forwardPassed;
+    std::optional<qint64> m_backwardPassed;
+
+    std::optional<qint64> m_forwardCount = 0;
+    std::optional<qint64> m_backwardCount = 0;
+    bool m_fetchByDate = false;
+    bool m_activeDayInSync = true;
+    bool m_hasTimetable = true;
+    bool m_isFirstLoading = false;
+    bool m_walkthroughActive = false;
+    std::optional<ApiCallResponse> m_updateCheckResponse;
+    std::optional<bool> m_firstLoadResult;
+    QPointer<InstantTimer> m_foregroundTimer;
+    std::optional<bool> m_foregroundFetchResult;
+    QPointer<InstantTimer> m_currentLessonTimer;
+    std::optional<bool> m_weekBackResult;
+    std::optional<bool> m_refreshResult;
+    std::optional<bool> m_weekForwardResult;
+    std::optional<QDateTime> m_pickedDate;
+    std::optional<bool> m_dateFetchResult;
+    std::array<std::optional<bool>, 5> m_dayRefreshResults;
+
+    VantorTabController *m_dayTabController;
+    VantorDataTableController *m_landscapeTableController;
+    QPointer<NoPermissionComponentTimetableModel> m_noPermissionComponentTimetableModel;
+    QVariantList m_dayLists;
+    QVariantList m_tableItems;
+    int m_refreshingDay = -1;
+    bool m_started = false;
+    bool m_screenViewLogged = false;
+
+    // Shared with loads still under way, so that an answer to an older load can be told apart
+    // even after the page is gone.
+    std::shared_ptr<quint64> m_loadSerial = std::make_shared<quint64>(0);
+};

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Layouts
+import Tafelo.Pages
+
+// One cell of the week table, 80 high; a filler leaves the cell empty.
+Item {
+    id: cell
+
+    required property var look
+    signal tapped(point centre)
+
+    implicitHeight: 80
+
+    Rectangle {
+        id: card
+        objectName: "tableCell"
+        visible: cell.look.shown
+        anchors.fill: parent
+        radius: 8
+        color: cell.look.background
+        border.width: 1
+        border.color: cell.look.border
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 5
+            spacing: 1
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 3
+                Text {
+                    Layout.fillWidth: !cell.look.lunchTitleRow
+                    horizontalAlignment: cell.look.lunchTitleRow ? Text.AlignHCenter : Text.AlignLeft
+                    text: cell.look.title
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: "Roboto"
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    font.strikeout: cell.look.titleStruck
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                }
+                Text {
+                    visible: cell.look.lunchIcon
+                    text: "\uea61"
+                    color: "#CE035F"
+                    font.family: "Material Icons"
+                    font.pixelSize: 18
+                }
+                LessonTimes {
+                    visible: cell.look.timesInTitleRow
+                    look: cell.look
+                    separator: "-"
+                    gap: 2
+                    pixelSize: 12
+                }
+            }
+            RowLayout {
+                visible: cell.look.roomRow
+                Layout.fillWidth: true
+                IconText {
+                    visible: cell.look.hasRoom
+                    Layout.fillWidth: true
+                    glyph: "\ue0c8"
+                    text: cell.look.room
+                    color: cell.look.roomColor
+                }
+                IconText {
+                    Layout.fillWidth: true
+                    glyph: "\ue7fd"
+                    text: cell.look.teacher
+                    color: cell.look.teacherColor
+                }
+            }
+            IconText {
+                visible: cell.look.messageRow && cell.look.hasMessage
+                Layout.alignment: Qt.AlignHCenter
+                glyph: "\ue0c9"
+                text: cell.look.message
+                color: "#C96F46"
+                maximumLineCount: 3
+                textWidth: Math.max(0, cell.width - 30)
+            }
+            LessonTimes {
+                visible: cell.look.timesCentred
+                Layout.alignment: Qt.AlignHCenter
+                look: cell.look
+                separator: "-"
+                gap: 2
+                pixelSize: 12
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: cell.tapped(card.mapToItem(null, card.width / 2, card.height / 2))
+        }
+    }
+}

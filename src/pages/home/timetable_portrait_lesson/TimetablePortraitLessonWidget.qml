@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import Tafelo.Pages
+
+// One time slot of a day list: a full card, or two half cards for a slot of two lessons.
+Item {
+    id: card
+
+    required property var slotItem
+    property int slotIndex
+    // Reports a tap on the first (0) or second (1) lesson with the card's centre in the window.
+    signal tapped(int which, point centre)
+    signal slotTapped(int slot, int which, point centre)
+
+    onTapped: (which, centre) => slotTapped(slotIndex, which, centre)
+
+    implicitHeight: slotItem.dual ? halves.implicitHeight : full.implicitHeight
+
+    RowLayout {
+        id: halves
+        visible: card.slotItem.dual
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 8
+
+        DualLessonComponentWidget {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            look: card.slotItem.first
+            onTapped: centre => card.tapped(0, centre)
+        }
+        DualLessonComponentWidget {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            look: card.slotItem.second
+            onTapped: centre => card.tapped(1, centre)
+        }
+    }
+
+    Rectangle {
+        id: full
+        objectName: "fullLessonCard"
+        readonly property var look: card.slotItem.first
+
+        visible: !card.slotItem.dual
+        width: parent.width
+        implicitHeight: rows.implicitHeight + 20
+        radius: 10
+        color: look.background
+        border.width: 1
+        border.color: look.border
+
+        ColumnLayout {
+            id: rows
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 6
+
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    Layout.fillWidth: true
+                    text: full.look.title
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: "Roboto"
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    font.strikeout: full.look.titleStruck
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    elide: Text.ElideRight
+                }
+                Text {
+                    visible: full.look.lunchIcon
+                    text: "\uea61"
+                    color: "#CE035F"
+                    font.family: "Material Icons"
+                    font.pixelSize: 20
+                }
+                LessonTimes {
+                    look: full.look
+                }
+            }
+
+            RowLayout {
+                visible: full.look.roomRow
+                Layout.fillWidth: true
+                spacing: 10
+                LessonBadge {
+                    look: full.look
+                }
+                IconText {
+                    visible: full.look.hasRoom
+                    glyph: "\ue0c8"
+                    text: full.look.room
+                    color: full.look.roomColor
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                IconText {
+                    glyph: "\ue7fd"
+                    text: full.look.teacher
+                    color: full.look.teacherColor
+                }
+            }
+
+            RowLayout {
+                visible: full.look.messageRow
+                Layout.fillWidth: true
+                spacing: 10
+                LessonBadge {
+                    look: full.look
+                }
+                IconText {
+                    visible: full.look.hasMessage
+                    Layout.fillWidth: true
+                    glyph: "\ue0c9"
+                    text: full.look.message
+                    color: "#C96F46"
+                    maximumLineCount: 10
+                    textWidth: Math.max(0, width - 24)
+                }
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: card.tapped(0, full.mapToItem(null, full.width / 2, full.height / 2))
+        }
+    }
+}

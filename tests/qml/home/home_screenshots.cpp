@@ -1,0 +1,97 @@
+// Draws the home page over the local backend's sample week and saves one picture per window
+// size (home_<width>x<height>.png), one with the lesson dialog open over a tapped card, the
+// narrow Tuesday with its two-lesson slot and the date sheet.
+#include "home_fixture.h"
+#include "vantor/theme/application_fonts.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QQuickItem *findByName(QQuickItem *item, const QString &name) {
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findByName(child, name))
+            return found;
+    return nullptr;
+}
+
+void settle(QQuickWindow *window, int ms) {
+    QTest::qWait(ms);
+    window->requestUpdate();
+    QTest::qWait(100);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(u"Material"_s);
+    loadApplicationFonts();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    HomeViewFixture fixture;
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Tafelo.Shell
+        Window {
+            visible: true
+            color: "#14181B"
+            NavigationHost { anchors.fill: parent }
+        })");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+
+    for (const QSize size : {QSize(400, 800), QSize(1280, 800)}) {
+        window->resize(size);
+        settle(window, 1500);
+        const QString name = u"home_%1x%2"_s.arg(size.width()).arg(size.height());
+        window->grabWindow().save(folder + u'/' + name + u".png"_s);
+
+        // The detail dialog over a card of the selected day or the table.
+        QQuickItem *root = window->contentItem();
+        const QString cardName = size.width() < 479 ? u"fullLessonCard"_s : u"tableCell"_s;
+        if (QQuickItem *card = findByName(root, cardName)) {
+            const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+            settle(window, 600);
+            window->grabWindow().save(folder + u'/' + name + u"_dialog.png"_s);
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+            settle(window, 300);
+        }
+    }
+
+    // Narrow again: Tuesday with its two-lesson slot, then the date sheet over it.
+    window->resize(QSize(400, 800));
+    settle(window, 500);
+    if (QQuickItem *days = findByName(window->contentItem(), u"dayPages"_s)) {
+        days->setProperty("currentIndex", 1);
+        settle(window, 600);
+        window->grabWindow().save(folder + u"/home_400x800_tuesday.png"_s);
+    }
+    if (QQuickItem *date = findByName(window->contentItem(), u"dateButton"_s)) {
+        const QPointF centre = date->mapToScene(QPointF(date->width() / 2, date->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        settle(window, 800);
+        window->grabWindow().save(folder + u"/home_400x800_date_sheet.png"_s);
+    }
+    return 0;
+}

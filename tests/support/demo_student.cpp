@@ -1,0 +1,16 @@
+#include "demo_student.h"
+
+#include "app_state.h"
+#include "backend/api_requests/api_calls.h"
+
+using namespace Qt::StringLiterals;
+
+bool signInDemoStudent(const BackendEndpoint &backend, VTAppState &state) {
+    const ApiCallResponse login = QCoro::waitFor(LoginCall::call(
+        backend, u"Gymnasium Münsterplatz"_s, u"lena.meier@gymi-muensterplatz.ch"_s, u"Tafelo-Demo-2026"_s));
+    const std::optional<Json> access = readField(login.decodedBody, "$.access");
+    if (!access || !access->is_string())
+        return false;
+    state.setAccess(QString::fromStdString(access->get<std::string>()));
+    return true;
+}

@@ -1,0 +1,544 @@
+#include "home_page/home_page_rows.h"
+#include "home_page/startup_decisions.h"
+#include "home_test_fixture.h"
+#include "recording_server.h"
+#include "vantor/random_integer.h"
+
+#include <QCoro/QCoroTask>
+#include <QTest>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Wednesday 16 December 2026, during the third lesson (09:40 to 10:25).
+const QDateTime wednesday(QDate(2026, 12, 16), QTime(10, 0));
+
+const Json storedBefore = Json::parse(R"({"Monday":[[{"title":"alt"}]]})");
+
+void run(QCoro::Task<> task) {
+    QCoro::waitFor(std::move(task));
+}
+
+bool run(QCoro::Task<bool> task) {
+    return QCoro::waitFor(std::move(task));
+}
+
+// A timetable answer with one lesson on Monday.
+QByteArray answerBody(int activeIndex = 3) {
+    return QByteArray::fromStdString(writeJson(Json{
+        {"data", {{"Monday", Json::array({Json{{"title", "A"}, {"isSameTimeAsAbove", false}}})}}},
+        {"dataLandscape", Json::array()},
+        {"info", {{"dayDates", Json::array({"a", "b", "c", "d", "e"})}, {"activeIndex", activeIndex}}}}));
+}
+
+bool isCurrent(const Json &week, const char *day, const char *start) {
+    for (const Json &group : week.at(day))
+        for (const Json &lesson : group)
+            if (lesson.value("lessonStart", "") == start)
+                return lesson.value("isCurrentLesson", false);
+    return false;
+}
+
+} // namespace
+
+class TestHomePageModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadOutcomes_data();
+    void loadOutcomes();
+    void accessDeniedStaysForThePage();
+    void queryText_data();
+    void queryText();
+    void repeatAfterRenewalAsksForTheSameDate();
+    void answerWithoutTheExpectedShapeKeepsTheWeek_data();
+    void answerWithoutTheExpectedShapeKeepsTheWeek();
+    void olderAnswerIsDropped();
+    void weekLoadMarksTheCurrentLesson();
+    void updateDialogs_data();
+    void updateDialogs();
+    void updateCheckAnswerOpensItsDialog();
+    void ratingDraw_data();
+    void ratingDraw();
+    void foregroundPoll_data();
+    void foregroundPoll();
+    void timersTickAndStopWithThePage();
+    void firstLoadAndPassedCounters();
+    void dayTabsAndDateLabel_data();
+    void dayTabsAndDateLabel();
+    void tableShowsEveryRow_data();
+    void tableShowsEveryRow();
+    void tourSkipAndFinish();
+};
+
+void TestHomePageModel::initTestCase() {
+    qputenv("TZ", "Europe/Zurich");
+    tzset();
+}
+
+void TestHomePageModel::loadOutcomes_data() {
+    QTest::addColumn<QByteArray>("fault"); // empty: none
+    QTest::addColumn<bool>("renewalSucceeds");
+    QTest::addColumn<bool>("renewalMends"); // the renewal clears the fault
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("hasTimetable");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("renewals");
+
+    const QString updated = u"Stundenplan aktualisiert!"_s;
+    QTest::newRow("200 stores") << QByteArray() << false << false << true << QStringList{updated} << true
+                                << true << 2 << 0;
+    QTest::newRow("404 denies") << QByteArray("denied") << false << false << true << QStringList{} << false
+                                << false << 0 << 0;
+    QTest::newRow("500, renewal fails") << QByteArray(R"({"status":500})") << false << false << false
+                                        << QStringList{} << false << true << 0 << 1;
+    QTest::newRow("500, renewal, 500") << QByteArray(R"({"status":500})") << true << false << false
+                                       << QStringList{u"Fehlgeschlagen!"_s} << false << true << 0 << 1;
+    QTest::newRow("500, renewal, 200") << QByteArray(R"({"status":500})") << true << true << true
+                                       << QStringList{updated} << true << true << 2 << 1;
+    QTest::newRow("dropped connection, renewal fails") << QByteArray(R"({"drop":true})") << false << false
+                                                       << false << QStringList{} << false << true << 0 << 1;
+    QTest::newRow("200 not JSON, renewal, again")
+        << QByteArray(R"({"malformed":true})") << true << false << false << QStringList{u"Fehlgeschlagen!"_s}
+        << false << true << 0 << 1;
+}
+
+void TestHomePageModel::loadOutcomes() {
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, renewalSucceeds);
+    QFETCH(bool, renewalMends);
+
+    HomeFixture f(wednesday);
+    f.state->setTimetableResponse(storedBefore);
+    if (fault == "denied") {
+        f.control("access", {{"area", "timetable"}, {"denied", true}});
+    } else if (!fault.isEmpty()) {
+        Json description = Json::parse(fault.toStdString());
+        description["path"] = "/api/timetable";
+        f.control("fault", description);
+    }
+    f.model->hooks().refreshToken = [&]() -> QCoro::Task<bool> {
+        ++f.refreshCalls;
+        if (renewalMends)
+            f.server->faults().clear();
+        co_return renewalSucceeds;
+    };
+
+    run(f.model->refreshAction());
+
+    QFETCH(bool, result);
+    QCOMPARE(f.model->refreshResult(), std::optional<bool>(result));
+    QTEST(f.notices, "notices");
+    QFETCH(bool, stored);
+    QCOMPARE(f.state->TimetableResponse() != storedBefore, stored);
+    if (stored) {
+        QCOMPARE(f.state->timetableDates().first(), u"14.12.2026"_s);
+        QVERIFY(!f.state->TimetableLandscape().empty());
+    }
+    QTEST(f.model->hasTimetable(), "hasTimetable");
+    QTEST(f.model->tabBarCurrentIndex(), "tab");
+    QTEST(f.refreshCalls, "renewals");
+}
+
+void TestHomePageModel::accessDeniedStaysForThePage() {
+    HomeFixture f(wednesday);
+    f.control("access", {{"area", "timetable"}, {"denied", true}});
+    QVERIFY(run(f.model->fetchSaveTimetable()));
+    f.control("access", {{"area", "timetable"}, {"denied", false}});
+    QVERIFY(run(f.model->fetchSaveTimetable()));
+    QVERIFY(!f.model->hasTimetable());
+    QCOMPARE(f.notices, QStringList{u"Stundenplan aktualisiert!"_s});
+}
+
+void TestHomePageModel::queryText_data() {
+    QTest::addColumn<int>("forwardSteps");
+    QTest::addColumn<int>("backSteps");
+    QTest::addColumn<QDateTime>("picked"); // invalid: the week variant
+    QTest::addColumn<bool>("parental");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("authorization");
+
+    QTest::newRow("fresh week") << 0 << 0 << QDateTime() << false
+                                << QByteArray("/api/timetable?forward=0&backward=0&version=1.1.9&timestamp=1")
+                                << QByteArray("Bearer tok");
+    QTest::newRow("two weeks forward")
+        << 2 << 0 << QDateTime() << false
+        << QByteArray("/api/timetable?forward=2&backward=0&version=1.1.9&timestamp=1")
+        << QByteArray("Bearer tok");
+    QTest::newRow("forward then back")
+        << 1 << 1 << QDateTime() << true
+        << QByteArray("/api/timetable?forward=1&backward=1&version=1.1.9&timestamp=1")
+        << QByteArray("Custom tok");
+    // Local midnight of 16 December 2024 in Zurich is 23:00 UTC the day before.
+    QTest::newRow("picked day") << 1 << 0 << QDateTime(QDate(2024, 12, 16), QTime(0, 0)) << false
+                                << QByteArray("/api/timetable?forward=1&backward=0&version=1.1.9"
+                                              "&timestamp=1734303600000000")
+                                << QByteArray("Bearer tok");
+}
+
+void TestHomePageModel::queryText() {
+    QFETCH(int, forwardSteps);
+    QFETCH(int, backSteps);
+    QFETCH(QDateTime, picked);
+    QFETCH(bool, parental);
+
+    HomeFixture f(wednesday);
+    RecordingServer recorder;
+    recorder.setAnswer({200, "application/json", answerBody()});
+    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
+    f.model->setContext(f.context);
+    f.state->setAccess(u"tok"_s);
+    f.state->setIsParentalMode(parental);
+    for (int i = 0; i < forwardSteps; ++i)
+        run(f.model->weekForwardAction());
+    for (int i = 0; i < backSteps; ++i)
+        run(f.model->weekBackAction());
+    if (picked.isValid()) {
+        run(f.model->dateSheetClosed(picked));
+        QCOMPARE(f.model->dateFetchResult(), std::optional<bool>(true));
+        QVERIFY(!f.model->fetchByDate());
+        QCOMPARE(f.model->forwardCount(), std::optional<qint64>(forwardSteps));
+    } else {
+        run(f.model->fetchSaveTimetable());
+    }
+    QVERIFY(!recorder.requests().isEmpty());
+    QTEST(recorder.requests().last().target, "target");
+    QTEST(recorder.requests().last().header("Authorization"), "authorization");
+}
+
+void TestHomePageModel::repeatAfterRenewalAsksForTheSameDate() {
+    HomeFixture f(wednesday);
+    RecordingServer recorder;
+    recorder.setAnswer({500, "application/json", "{}"});
+    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
+    f.model->setContext(f.context);
+    f.model->hooks().refreshToken = [&]() -> QCoro::Task<bool> {
+        recorder.setAnswer({200, "application/json", answerBody()});
+        co_return true;
+    };
+    run(f.model->dateSheetClosed(QDateTime(QDate(2024, 12, 16), QTime(0, 0))));
+    QCOMPARE(recorder.requests().size(), 2);
+    QCOMPARE(recorder.requests().at(1).target, recorder.requests().at(0).target);
+    QVERIFY(recorder.requests().at(1).target.endsWith("timestamp=1734303600000000"));
+    QCOMPARE(f.model->dateFetchResult(), std::optional<bool>(true));
+}
+
+void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("no data") << QByteArray(R"({"dataLandscape":[],"info":{"dayDates":[],"activeIndex":1}})");
+    QTest::newRow("data a list") << QByteArray(
+        R"({"data":[],"dataLandscape":[],"info":{"dayDates":[],"activeIndex":1}})");
+    QTest::newRow("day not a list") << QByteArray(
+        R"({"data":{"Monday":5},"dataLandscape":[],"info":{"dayDates":[],"activeIndex":1}})");
+    QTest::newRow("index a text") << QByteArray(
+        R"({"data":{},"dataLandscape":[],"info":{"dayDates":[],"activeIndex":"1"}})");
+    QTest::newRow("index with fraction")
+        << QByteArray(R"({"data":{},"dataLandscape":[],"info":{"dayDates":[],"activeIndex":1.5}})");
+    QTest::newRow("no day dates") << QByteArray(R"({"data":{},"dataLandscape":[],"info":{"activeIndex":1}})");
+    QTest::newRow("no rows") << QByteArray(R"({"data":{},"info":{"dayDates":[],"activeIndex":1}})");
+    QTest::newRow("a list body") << QByteArray("[]");
+}
+
+void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek() {
+    QFETCH(QByteArray, body);
+    HomeFixture f(wednesday);
+    RecordingServer recorder;
+    recorder.setAnswer({200, "application/json", body});
+    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
+    f.model->setContext(f.context);
+    f.state->setTimetableResponse(storedBefore);
+    f.state->setTimetableInitialTabIndex(4);
+
+    QVERIFY(!run(f.model->fetchSaveTimetable()));
+    QVERIFY(f.state->TimetableResponse() == storedBefore);
+    QCOMPARE(f.state->timetableInitialTabIndex(), 4);
+    QCOMPARE(f.state->timetableDates(), QStringList(5, u"--"_s));
+    QVERIFY(f.notices.isEmpty());
+    QCOMPARE(f.refreshCalls, 1);
+}
+
+void TestHomePageModel::olderAnswerIsDropped() {
+    HomeFixture f(wednesday);
+    f.control("fault", {{"path", "/api/timetable"}, {"delayMs", 300}});
+    bool olderDone = false;
+    std::optional<bool> olderResult;
+    auto older = [&]() -> QCoro::Task<> {
+        co_await f.model->weekBackAction();
+        olderResult = f.model->weekBackResult();
+        olderDone = true;
+    };
+    older();
+    QTest::qWait(100); // the week-back request is waiting in the backend
+    f.server->faults().clear();
+    run(f.model->refreshAction());
+    QTRY_VERIFY(olderDone);
+
+    QCOMPARE(f.model->refreshResult(), std::optional<bool>(true));
+    QCOMPARE(olderResult, std::optional<bool>(false));
+    QCOMPARE(f.state->timetableDates().first(), u"14.12.2026"_s); // this week, not the one before
+    QCOMPARE(f.notices, QStringList{u"Stundenplan aktualisiert!"_s});
+    QCOMPARE(f.refreshCalls, 0);
+}
+
+void TestHomePageModel::weekLoadMarksTheCurrentLesson() {
+    HomeFixture f(wednesday);
+    f.model->updateCurrentLesson(); // nothing stored: nothing to mark
+    QVERIFY(f.state->TimetableResponse().is_null());
+
+    QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
+    const Json &week = f.state->TimetableResponse();
+    QVERIFY(isCurrent(week, "Wednesday", "09:40"));
+    QVERIFY(!isCurrent(week, "Wednesday", "08:40"));
+    QVERIFY(!f.model->activeDayInSync()); // the stored day was Monday, the answer's Wednesday
+
+    // The date variant stores the week as sent; the next tick marks it.
+    f.now = QDateTime(QDate(2026, 12, 16), QTime(8, 50));
+    f.model->setContext(f.context);
+    f.model->currentLessonTick();
+    QVERIFY(isCurrent(f.state->TimetableResponse(), "Wednesday", "08:40"));
+    QVERIFY(!isCurrent(f.state->TimetableResponse(), "Wednesday", "09:40"));
+}
+
+void TestHomePageModel::updateDialogs_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("both") << QByteArray(R"({"isUpdateRequired":true,"isUpdateSoon":true})")
+                          << u"UpdateRequiredWidget"_s;
+    QTest::newRow("required") << QByteArray(R"({"isUpdateRequired":true})") << u"UpdateRequiredWidget"_s;
+    QTest::newRow("soon") << QByteArray(R"({"isUpdateRequired":false,"isUpdateSoon":true})")
+                          << u"UpdateSoonWidget"_s;
+    QTest::newRow("soon, required missing")
+        << QByteArray(R"({"isUpdateSoon":true})") << u"UpdateSoonWidget"_s;
+    QTest::newRow("neither") << QByteArray(R"({"isUpdateRequired":false,"isUpdateSoon":false})") << QString();
+    QTest::newRow("required false, soon missing") << QByteArray(R"({"isUpdateRequired":false})") << QString();
+    QTest::newRow("empty") << QByteArray("{}") << QString();
+    QTest::newRow("flag as text") << QByteArray(R"({"isUpdateRequired":"true"})") << QString();
+}
+
+void TestHomePageModel::updateDialogs() {
+    QFETCH(QByteArray, body);
+    QTEST(updateDialogView(parseJson(body.toStdString())), "view");
+}
+
+void TestHomePageModel::updateCheckAnswerOpensItsDialog() {
+    for (const int status : {200, 500}) {
+        HomeFixture f(wednesday);
+        RecordingServer recorder;
+        recorder.setAnswer({status, "application/json", R"({"isUpdateRequired":true,"isUpdateSoon":true})"});
+        f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
+        f.model->setContext(f.context);
+        QStringList shown;
+        f.model->hooks().showDialog = [&](const QString &view, bool dismissible) -> QCoro::Task<> {
+            shown.append(view + (dismissible ? u" dismissible"_s : u""_s));
+            co_return;
+        };
+        run(f.model->runUpdateCheck());
+        QCOMPARE(recorder.requests().first().target, QByteArray("/api/update/check?version=1.1.9"));
+        QCOMPARE(shown, status == 200 ? QStringList{u"UpdateRequiredWidget"_s} : QStringList{});
+        QCOMPARE(f.model->updateCheckResponse()->statusCode, status);
+    }
+}
+
+void TestHomePageModel::ratingDraw_data() {
+    QTest::addColumn<bool>("drawsTwo");
+    QTest::addColumn<bool>("reviewed");
+    QTest::addColumn<bool>("notFirstStart");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("2, due") << true << false << true << true;
+    QTest::newRow("2, reviewed") << true << true << true << false;
+    QTest::newRow("2, first start") << true << false << false << false;
+    QTest::newRow("other draw") << false << false << true << false;
+}
+
+void TestHomePageModel::ratingDraw() {
+    QFETCH(bool, drawsTwo);
+    QFETCH(bool, reviewed);
+    QFETCH(bool, notFirstStart);
+    QFETCH(bool, shown);
+    // A fixed seed whose first draw is (or is not) the 2 of one in seven.
+    quint32 seed = 1;
+    while (true) {
+        QRandomGenerator probe(seed);
+        if ((randomInteger(probe) == 2) == drawsTwo)
+            break;
+        ++seed;
+    }
+    HomeFixture f(wednesday);
+    f.random.seed(seed);
+    f.model->setRouteParameters(Json{{"isLoaded", true}});
+    f.state->setIsReviewed(reviewed);
+    f.state->setIsNotFirstStart(notFirstStart);
+    QStringList dialogs;
+    bool reviewedWhenShown = false;
+    f.model->hooks().showDialog = [&](const QString &view, bool dismissible) -> QCoro::Task<> {
+        dialogs.append(view + (dismissible ? u""_s : u" not dismissible"_s));
+        reviewedWhenShown = f.state->isReviewed();
+        co_return;
+    };
+    run(f.model->firstLoadTourAndRating());
+    QCOMPARE(dialogs, shown ? QStringList{u"RatingComponentWidget"_s} : QStringList{});
+    QCOMPARE(f.state->isReviewed(), reviewed || shown);
+    QCOMPARE(reviewedWhenShown, shown);
+    QVERIFY(f.sink.events.contains(u"HomePage_alert_dialog"_s) == shown);
+}
+
+void TestHomePageModel::foregroundPoll_data() {
+    QTest::addColumn<bool>("foregroundAgain");
+    QTest::newRow("back after two minutes") << true;
+    QTest::newRow("not away") << false;
+}
+
+void TestHomePageModel::foregroundPoll() {
+    QFETCH(bool, foregroundAgain);
+    HomeFixture f(wednesday);
+    f.model->setRouteParameters(Json{{"isLoaded", true}, {"forwardPassed", 2}, {"backwardPassed", 1}});
+    f.state->setIsNotFirstStart(true);
+    f.random.seed(3);
+    run(f.model->firstLoadTourAndRating());
+    QCOMPARE(f.model->forwardCount(), std::optional<qint64>(2));
+    f.state->setIsForegroundAgain(foregroundAgain);
+    const qsizetype eventsBefore = f.sink.events.size();
+
+    run(f.model->foregroundTick());
+
+    QCOMPARE(f.state->isForegroundAgain(), false);
+    QCOMPARE(f.model->foregroundFetchResult(), foregroundAgain ? std::optional<bool>(true) : std::nullopt);
+    QCOMPARE(f.model->forwardCount(), std::optional<qint64>(foregroundAgain ? 0 : 2));
+    QCOMPARE(f.model->backwardCount(), std::optional<qint64>(foregroundAgain ? 0 : 1));
+    QCOMPARE(f.model->tabBarCurrentIndex(), foregroundAgain ? 2 : 0);
+    QCOMPARE(f.state->timetableDates().first(), foregroundAgain ? u"14.12.2026"_s : u"--"_s);
+    if (!foregroundAgain)
+        QCOMPARE(f.sink.events.size(), eventsBefore); // a quiet tick logs nothing
+}
+
+void TestHomePageModel::timersTickAndStopWithThePage() {
+    HomeFixture f(wednesday);
+    f.model->setTimerIntervals(std::chrono::milliseconds(20), std::chrono::milliseconds(20));
+    QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
+    f.now = QDateTime(QDate(2026, 12, 16), QTime(8, 50));
+    f.model->startCurrentLessonTimer();
+    f.model->startForegroundPoll();
+    QTRY_VERIFY(isCurrent(f.state->TimetableResponse(), "Wednesday", "08:40"));
+    f.state->setIsForegroundAgain(true);
+    QTRY_COMPARE(f.model->foregroundFetchResult(), std::optional<bool>(true));
+    QVERIFY(f.model->timersRunning());
+    f.model->dispose();
+    QVERIFY(!f.model->timersRunning());
+}
+
+void TestHomePageModel::firstLoadAndPassedCounters() {
+    {
+        HomeFixture f(wednesday);
+        f.state->setIsForegroundAgain(true);
+        f.state->setIsNotFirstStart(true);
+        QCoro::Task<> opening = f.model->firstLoadTourAndRating();
+        QVERIFY(f.model->isFirstLoading());
+        QVERIFY(!f.state->isForegroundAgain());
+        run(std::move(opening));
+        QVERIFY(!f.model->isFirstLoading());
+        QCOMPARE(f.model->firstLoadResult(), std::optional<bool>(true));
+        QCOMPARE(f.model->tabBarCurrentIndex(), 2);
+        QCOMPARE(f.model->dateLabel(), u"16.12.2026"_s);
+    }
+    for (const bool both : {true, false}) {
+        HomeFixture f(wednesday);
+        f.state->setIsNotFirstStart(true);
+        Json parameters{{"isLoaded", true}, {"forwardPassed", 2}};
+        if (both)
+            parameters["backwardPassed"] = 0;
+        f.model->setRouteParameters(parameters);
+        run(f.model->firstLoadTourAndRating());
+        QVERIFY(!f.model->firstLoadResult());
+        run(f.model->weekForwardAction());
+        QCOMPARE(f.model->forwardCount(), std::optional<qint64>(both ? 3 : 1));
+        QCOMPARE(f.state->timetableDates().first(), both ? u"04.01.2027"_s : u"21.12.2026"_s);
+    }
+}
+
+void TestHomePageModel::dayTabsAndDateLabel_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Wednesday") << 2 << QStringList{u"a"_s, u"b"_s, u"c"_s} << 2 << u"c"_s;
+    QTest::newRow("6 opens Friday") << 6 << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s} << 4
+                                    << u"e"_s;
+    QTest::newRow("negative opens Monday") << -3 << QStringList{u"a"_s} << 0 << u"a"_s;
+    QTest::newRow("fewer dates") << 4 << QStringList{u"a"_s, u"b"_s} << 4 << u"--"_s;
+    QTest::newRow("no dates") << 0 << QStringList{} << 0 << u"--"_s;
+}
+
+void TestHomePageModel::dayTabsAndDateLabel() {
+    QFETCH(int, stored);
+    QFETCH(QStringList, dates);
+    HomeFixture f(wednesday);
+    f.state->setTimetableInitialTabIndex(stored);
+    f.state->setTimetableDates(dates);
+    f.model->setContext(f.context);
+    QTEST(f.model->tabBarCurrentIndex(), "tab");
+    QTEST(f.model->dateLabel(), "label");
+    f.model->setTabBarCurrentIndex(9);
+    QCOMPARE(f.model->tabBarCurrentIndex(), 4);
+}
+
+void TestHomePageModel::tableShowsEveryRow_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("lastPageRows");
+    QTest::newRow("11 of 14") << 11 << 14 << 2 << 3;
+    QTest::newRow("0 counts as 1") << 0 << 3 << 3 << 1;
+    QTest::newRow("exact") << 7 << 14 << 2 << 7;
+}
+
+void TestHomePageModel::tableShowsEveryRow() {
+    QFETCH(int, rows);
+    QFETCH(int, stored);
+    QFETCH(int, pages);
+    HomeFixture f(wednesday);
+    Json landscape = Json::array();
+    for (int i = 0; i < stored; ++i)
+        landscape.push_back(Json::array({Json{{"isLandscapeFiller", true}}}));
+    f.state->setTimetableLandscape(landscape);
+    f.model->setRouteParameters(Json{{"rows", rows}});
+    QCOMPARE(f.model->tableItems().size(), stored);
+    VantorDataTableController &table = *f.model->landscapeTableController();
+    table.updateData(f.model->tableItems(), f.model->rows());
+    QCOMPARE(table.pageCount(), pages);
+    QTEST(table.pageRowCount(pages - 1), "lastPageRows");
+}
+
+void TestHomePageModel::tourSkipAndFinish() {
+    HomeFixture f(wednesday);
+    f.model->setRouteParameters(Json{{"isLoaded", true}});
+    std::function<void()> skip;
+    std::function<void()> finish;
+    f.model->hooks().showWalkthrough = [&](std::function<void()> onSkip, std::function<void()> onFinish) {
+        skip = std::move(onSkip);
+        finish = std::move(onFinish);
+    };
+    bool ended = false;
+    f.model->hooks().endWalkthrough = [&] { ended = true; };
+    run(f.model->firstLoadTourAndRating());
+    QVERIFY(f.model->walkthroughActive());
+    finish();
+    QVERIFY(!f.model->walkthroughActive());
+    QVERIFY(!f.state->isNotFirstStart());
+    QVERIFY(f.sink.events.contains(u"HOME_HomePage_ON_WALKTHROUGH_COMPLETED"_s));
+
+    run(f.model->firstLoadTourAndRating());
+    skip();
+    QVERIFY(f.state->isNotFirstStart());
+    QVERIFY(f.model->walkthroughActive()); // the tour stays until the page goes
+    f.model->dispose();
+    QVERIFY(ended);
+}
+
+QTEST_MAIN(TestHomePageModel)
+#include "tst_home_page_model.moc"
