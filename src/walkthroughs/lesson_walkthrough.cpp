@@ -2,6 +2,14 @@
 
 using namespace Qt::StringLiterals;
 
+CoachMarkController *createLessonWalkthrough(QObject *parent, const std::function<void()> &onSkip,
+                                             const std::function<void()> &onFinish) {
+    auto *tour = new CoachMarkController(createWalkthroughTargets(), parent);
+    QObject::connect(tour, &CoachMarkController::skipped, tour, onSkip);
+    QObject::connect(tour, &CoachMarkController::finished, tour, onFinish);
+    return tour;
+}
+
 QList<CoachMarkTarget> createWalkthroughTargets() {
     return {
         {QString::fromLatin1(lessonListKey), u"Lektion"_s,

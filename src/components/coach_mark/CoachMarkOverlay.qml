@@ -1,7 +1,7 @@
 import QtQuick
 import Tafelo.Pages
 
-// The coach marks of a tour over the whole window: black at 0.8 except a rounded cut-out
+// The coach marks of a tour over the whole window (made while a tour exists): black at 0.8 except a rounded cut-out
 // around the target, the card below it and "SKIP" at the bottom right. The cut-out moves to
 // each target in 600 ms; the card and "SKIP" fade in 300 ms.
 Item {

@@ -53,6 +53,12 @@ void CoachMarkController::skip() {
         end(true);
 }
 
+void CoachMarkController::dismiss() {
+    m_active = false;
+    m_target = nullptr;
+    emit changed();
+}
+
 void CoachMarkController::showTarget(int index) {
     if (index >= m_targets.size()) {
         end(false);
@@ -73,7 +79,5 @@ void CoachMarkController::end(bool wasSkipped) {
         emit skipped();
     else
         emit finished();
-    m_active = false;
-    m_target = nullptr;
-    emit changed();
+    dismiss();
 }

@@ -79,6 +79,8 @@ public:
     // A tap on the overlay or on the target.
     Q_INVOKABLE void next();
     Q_INVOKABLE void skip();
+    // Removes the tour without telling its owner (the page that showed it goes away).
+    Q_INVOKABLE void dismiss();
 
 signals:
     void changed();

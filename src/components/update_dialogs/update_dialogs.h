@@ -2,14 +2,8 @@
 
 #include "pages/entry/shared/page_model.h"
 
-// Which update dialog an update check asks for. A failed check, or flags that are missing or
-// false, ask for none; a required update wins over one that is soon due.
-enum class UpdateNotice { None, Required, Soon };
-UpdateNotice updateNoticeFor(const ApiCallResponse &check);
-
-// Shows the dialog of notice over the current page (logging "HomePage_alert_dialog"); a tap
-// outside it does not close it. Ends when the dialog is closed, at once for None.
-QCoro::Task<> showUpdateDialog(AppContext context, UpdateNotice notice);
+// The cards of the two update dialogs; the home page shows them by their view names
+// ("UpdateRequiredWidget", "UpdateSoonWidget") after its update check.
 
 // The card of the update-required dialog: it only leads to the update page and never closes.
 class UpdateRequiredModel : public PageModel {

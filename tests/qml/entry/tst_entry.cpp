@@ -1,6 +1,5 @@
 #include "coach_mark_controller.h"
 #include "shell/app_services.h"
-#include "update_dialogs.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/theme/application_fonts.h"
 #include "walkthroughs/lesson_walkthrough.h"
@@ -47,19 +46,16 @@ public:
     int entries() const { return m_router->rowCount(); }
     QStringList opened() const { return m_launcher->opened; }
 
-    Q_INVOKABLE void showUpdateRequired() {
-        showUpdateDialog(AppServices::instance()->context(), UpdateNotice::Required);
-    }
-    Q_INVOKABLE void showUpdateSoon() {
-        showUpdateDialog(AppServices::instance()->context(), UpdateNotice::Soon);
+    // As the home page shows them: a tap outside does not close them.
+    Q_INVOKABLE void showUpdateDialog(const QString &view) {
+        m_router->showDialog(QUrl(u"qrc:/Tafelo/Pages/"_s + view + u".qml"_s), {}, false);
     }
     Q_INVOKABLE void goHome() { m_router->goNamed(u"HomePage"_s); }
     Q_INVOKABLE bool keyFound(const QString &key) const { return CoachMarkKeys::instance()->itemFor(key); }
     Q_INVOKABLE CoachMarkController *newTour() {
-        auto *tour = new CoachMarkController(createWalkthroughTargets(), this);
-        connect(tour, &CoachMarkController::finished, this, [this] { m_tourEnds.append(u"finished"_s); });
-        connect(tour, &CoachMarkController::skipped, this, [this] { m_tourEnds.append(u"skipped"_s); });
         m_tourEnds.clear();
+        CoachMarkController *tour = createLessonWalkthrough(
+            this, [this] { m_tourEnds.append(u"skipped"_s); }, [this] { m_tourEnds.append(u"finished"_s); });
         emit changed();
         return tour;
     }

@@ -17,7 +17,7 @@ Item {
         when: windowShown
 
         function test_requiredDialogCannotBeClosed() {
-            driver.showUpdateRequired();
+            driver.showUpdateDialog("UpdateRequiredWidget");
             compare(driver.entries, 2);
             tryVerify(() => findChild(host, "UpdateRequiredWidget") !== null);
             const dialog = findChild(host, "UpdateRequiredWidget");
@@ -34,7 +34,7 @@ Item {
         }
 
         function test_soonDialogClosesWithSchliessen() {
-            driver.showUpdateSoon();
+            driver.showUpdateDialog("UpdateSoonWidget");
             compare(driver.entries, 2);
             tryVerify(() => findChild(host, "closeButton") !== null);
             mouseClick(root, 5, 5); // a tap outside does not close it

@@ -85,6 +85,16 @@ private slots:
         QVERIFY(!controller->isActive());
     }
 
+    void dismissEndsWithoutTellingTheOwner() {
+        CoachMarkController *controller = tour();
+        QSignalSpy finished(controller, &CoachMarkController::finished);
+        QSignalSpy skipped(controller, &CoachMarkController::skipped);
+        controller->show();
+        controller->dismiss();
+        QVERIFY(!controller->isActive());
+        QCOMPARE(finished.size() + skipped.size(), 0);
+    }
+
     void keysFindTheAttachedElement() {
         QQuickItem item;
         CoachMarkKeys::instance()->attach(u"tabFgkp4fds"_s, &item);
