@@ -133,7 +133,8 @@ void FullfetchPageModel::startLoad() {
     if (m_loadStarted)
         return;
     m_loadStarted = true;
-    qCDebug(lcFullfetch) << "first full load starts" << (m_isParentalLogin ? "for a parent" : "for a student");
+    qCDebug(lcFullfetch) << "first full load starts"
+                         << (m_isParentalLogin ? "for a parent" : "for a student");
     load();
 }
 
