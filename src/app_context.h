@@ -10,6 +10,7 @@
 #include <functional>
 
 class AppStateNotifier;
+class CloudAccounts;
 class SnackBarService;
 class VTAppState;
 class VTRouter;
@@ -23,6 +24,8 @@ struct AppContext {
     BackendEndpoint backend;
     const AnalyticsLogger *analytics = nullptr;
     UrlLauncher *urlLauncher = nullptr;
+    // The cloud accounts that mirror the backend sign-ins; none when no cloud client runs.
+    CloudAccounts *cloudAccounts = nullptr;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     QRandomGenerator *random = QRandomGenerator::global();
 };

@@ -5,6 +5,7 @@
 #include "backend/cloud/firebase_auth_manager.h"
 #include "backend/push_notifications/push_notifications_handler.h"
 #include "custom_code/actions/app_lifecycle_observer.h"
+#include "pages/entry/shared/firebase_cloud_accounts.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
 #include "vantor/kit/url_launcher.h"
@@ -64,6 +65,7 @@ int main(int argc, char *argv[]) {
     CollectionOffSink analyticsSink; // collection is off for the whole run
     AnalyticsLogger analytics(analyticsSink, [&auth] { return auth.currentUserUid(); });
     auth.setAnalytics(&analytics);
+    FirebaseCloudAccounts cloudAccounts(auth);
     AppServices services(AppContext{
         .appState = &appState,
         .router = &router,
@@ -72,6 +74,7 @@ int main(int argc, char *argv[]) {
         .backend = BackendEndpoint{&api},
         .analytics = &analytics,
         .urlLauncher = &urlLauncher,
+        .cloudAccounts = &cloudAccounts,
     });
 
     QObject::connect(&auth.userStream(), &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);

@@ -1,0 +1,83 @@
+#include "components/coach_mark/coach_mark_controller.h"
+
+#include <QJSEngine>
+
+CoachMarkKeys *CoachMarkKeys::instance() {
+    static CoachMarkKeys *keys = new CoachMarkKeys;
+    return keys;
+}
+
+CoachMarkKeys *CoachMarkKeys::create(QQmlEngine *, QJSEngine *) {
+    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
+    return instance();
+}
+
+void CoachMarkKeys::attach(const QString &key, QQuickItem *item) {
+    m_items.insert(key, item);
+}
+
+void CoachMarkKeys::detach(const QString &key, QQuickItem *item) {
+    if (m_items.value(key) == item)
+        m_items.remove(key);
+}
+
+QQuickItem *CoachMarkKeys::itemFor(const QString &key) const {
+    return m_items.value(key);
+}
+
+CoachMarkController::CoachMarkController(QList<CoachMarkTarget> targets, QObject *parent)
+    : QObject(parent)
+    , m_targets(std::move(targets))
+    , m_lookup([](const QString &key) { return CoachMarkKeys::instance()->itemFor(key); }) {}
+
+QString CoachMarkController::title() const {
+    return m_index >= 0 && m_index < m_targets.size() ? m_targets[m_index].title : QString();
+}
+
+QString CoachMarkController::description() const {
+    return m_index >= 0 && m_index < m_targets.size() ? m_targets[m_index].description : QString();
+}
+
+void CoachMarkController::show() {
+    m_active = true;
+    showTarget(0);
+}
+
+void CoachMarkController::next() {
+    if (m_active)
+        showTarget(m_index + 1);
+}
+
+void CoachMarkController::skip() {
+    if (m_active)
+        end(true);
+}
+
+void CoachMarkController::dismiss() {
+    m_active = false;
+    m_target = nullptr;
+    emit changed();
+}
+
+void CoachMarkController::showTarget(int index) {
+    if (index >= m_targets.size()) {
+        end(false);
+        return;
+    }
+    QQuickItem *item = m_lookup(m_targets[index].key);
+    if (!item || !item->isVisible() || !item->window()) {
+        end(false);
+        return;
+    }
+    m_index = index;
+    m_target = item;
+    emit changed();
+}
+
+void CoachMarkController::end(bool wasSkipped) {
+    if (wasSkipped)
+        emit skipped();
+    else
+        emit finished();
+    dismiss();
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Tafelo.Pages
+
+// A PIN-code field of boxes spread across the row: digits only, shown in clear; the field gives
+// up the keyboard focus when the last digit is typed.
+Item {
+    id: field
+
+    required property PinCodeController controller
+
+    implicitHeight: 44
+    implicitWidth: 6 * 44 + 5 * 8
+
+    TextInput {
+        id: input
+        objectName: "pinInput"
+        anchors.fill: parent
+        opacity: 0
+        cursorVisible: false
+        inputMethodHints: Qt.ImhDigitsOnly
+        text: field.controller.text
+        onTextEdited: {
+            field.controller.text = text;
+            text = field.controller.text;
+        }
+        onActiveFocusChanged: field.controller.focused = activeFocus
+    }
+
+    Connections {
+        target: field.controller
+        function onCompleted() {
+            input.focus = false;
+        }
+    }
+
+    Row {
+        anchors.fill: parent
+        spacing: (width - field.controller.length * 44) / (field.controller.length - 1)
+
+        Repeater {
+            model: field.controller.boxes
+
+            PinCodeBox {
+                required property var modelData
+                digit: modelData.digit
+                borderColor: modelData.borderColor
+                showsCursor: modelData.showsCursor
+            }
+        }
+    }
+
+    TapHandler {
+        onTapped: input.forceActiveFocus()
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Tafelo.Kit
+import Tafelo.Shell
+import Tafelo.Pages
+
+// Shows the logo while the stored state decides between the home route and the sign-in.
+Rectangle {
+    id: root
+
+    property PageArguments pageArguments
+
+    objectName: "LoadingPageWidget"
+    color: VantorTheme.primaryBackground
+
+    LoadingPageModel {
+        id: model
+        services: AppServices
+    }
+
+    Component.onCompleted: model.start()
+
+    // The decision runs once the first frame is out.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: model.decide()
+    }
+
+    TapHandler {
+        onTapped: root.forceActiveFocus()
+    }
+
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        color: "#2C2C34"
+        radius: 8
+
+        Image {
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            sourceSize.width: 200
+            sourceSize.height: 200
+            source: "qrc:/assets/images/TafeloLowQuality.png"
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include "pages/entry/login/login_model.h"
+
+#include "app_state.h"
+#include "auth/cloud_accounts.h"
+#include "backend/api_requests/api_calls.h"
+#include "pages/entry/shared/cloud_mirror.h"
+#include "vantor/nav/transition_info.h"
+#include "vantor/nav/vt_router.h"
+#include "vantor/snack_bar_service.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A token of the answer as text; none when the answer lacks it or it is empty.
+std::optional<QString> tokenText(const std::optional<Json> &token) {
+    if (!token)
+        return std::nullopt;
+    const QString text = jsonTextForm(*token);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+} // namespace
+
+LoginModel::LoginModel(QObject *parent)
+    : EntryPageModel(u"LoginWidget"_s, u"Login"_s, u"LOGIN_PAGE_Text_4l8ybzoh_ON_TAP"_s, parent) {}
+
+void LoginModel::pageStarted() {
+    m_email = context().appState ? context().appState->previousUser() : QString();
+    m_password.clear();
+    m_passwordVisibility = false;
+    EntryPageModel::pageStarted();
+}
+
+void LoginModel::setEmail(const QString &email) {
+    m_email = email;
+}
+
+void LoginModel::setPassword(const QString &password) {
+    m_password = password;
+}
+
+QString LoginModel::passwordIconGlyph() const {
+    return m_passwordVisibility ? u"\ue8f4"_s : u"\ue8f5"_s;
+}
+
+void LoginModel::setTheme(VantorTheme *theme) {
+    const QPointer<VantorTheme> guarded(theme);
+    m_theme = {[guarded] { return guarded && !guarded->isDark(); },
+               [guarded](bool light) {
+                   if (guarded)
+                       guarded->setThemeMode(light ? VantorTheme::ThemeMode::Light
+                                                   : VantorTheme::ThemeMode::System);
+               }};
+}
+
+void LoginModel::togglePasswordVisibility() {
+    m_passwordVisibility = !m_passwordVisibility;
+    rebuild();
+}
+
+QCoro::Task<> LoginModel::openingAction() {
+    const AppContext ctx = context();
+    log(u"LOGIN_PAGE_Login_ON_INIT_STATE"_s);
+    log(u"Login_set_dark_mode_settings"_s);
+    if (m_theme.isLight && m_theme.setLight)
+        m_theme.setLight(m_theme.isLight());
+    log(u"Login_auth"_s);
+    if (ctx.notifier)
+        ctx.notifier->prepareAuthEvent();
+    if (ctx.cloudAccounts)
+        co_await ctx.cloudAccounts->signOut();
+}
+
+QCoro::Task<> LoginModel::signIn() {
+    const AppContext ctx = context();
+    QPointer<LoginModel> self(this);
+    log(u"LOGIN_PAGE_LOGIN_BTN_ON_TAP"_s);
+    const std::optional<QString> school = schoolValue();
+    const QString email = m_email;
+    const QString password = m_password;
+    if (!school || school->isEmpty() || email.isEmpty() || password.isEmpty()) {
+        log(u"Button_show_snack_bar"_s);
+        ctx.snackBars->show({u"Bitte gib deine Schule, eine korrekte Email und ein korrektes Passwort ein!"_s,
+                             QColor::fromRgba(0xFFC96F46)});
+        rebuild();
+        co_return;
+    }
+    log(u"Button_backend_call"_s);
+    const ApiCallResponse answer = co_await LoginCall::call(ctx.backend, school, email, password);
+    if (!self)
+        co_return;
+    m_loginResponse = answer;
+    const std::optional<QString> refresh = tokenText(LoginCall::refresh(answer.decodedBody));
+    const std::optional<QString> access = tokenText(RefreshTokenCall::access(answer.decodedBody));
+    // A success without both tokens cannot be used: it counts as a refused sign-in.
+    if (!succeeded(answer) || !refresh || !access) {
+        log(u"Button_show_snack_bar"_s);
+        ctx.snackBars->show({u"Authentication Failed"_s, QColor::fromRgba(0xFFE65454)});
+        rebuild();
+        co_return;
+    }
+    log(u"Button_update_app_state"_s);
+    ctx.appState->setRefresh(*refresh);
+    ctx.appState->setAccess(*access);
+    ctx.appState->setIsParentalMode(false);
+    ctx.appState->setPreviousUser(email);
+    ctx.appState->setPreviousSchool(*school);
+    rebuild();
+    logEvent(ctx, u"Button_action_block"_s);
+    co_await mirrorSignIn(ctx, email, password,
+                          {u"CreateAccountFirebase_action_block"_s, u"CreateAccountFirebase_auth"_s});
+    if (!self)
+        co_return;
+    log(u"Button_navigate_to"_s);
+    ctx.router->goNamed(u"FullfetchPage"_s, {},
+                        {{transitionInfoKey(), TransitionInfo{.hasTransition = true, .duration = 0ms}}});
+}
+
+void LoginModel::openParentalAccess() {
+    log(u"LOGIN_PAGE_ELTERNZUGRIFF_BTN_ON_TAP"_s);
+    log(u"Button_navigate_to"_s);
+    context().router->pushNamed(u"ParentalCode"_s);
+}
+
+void LoginModel::openCafeteriaMenu() {
+    log(u"LOGIN_PAGE_MENSA_MEN_BTN_ON_TAP"_s);
+    log(u"Button_navigate_to"_s);
+    context().router->pushNamed(u"MensaLogin"_s);
+}

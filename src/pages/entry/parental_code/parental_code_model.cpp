@@ -1,0 +1,67 @@
+#include "pages/entry/parental_code/parental_code_model.h"
+
+#include "app_state.h"
+#include "backend/api_requests/api_calls.h"
+#include "pages/entry/shared/cloud_mirror.h"
+#include "vantor/nav/vt_router.h"
+#include "vantor/snack_bar_service.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+ParentalCodeModel::ParentalCodeModel(QObject *parent)
+    : EntryPageModel(u"ParentalCodeWidget"_s, u"ParentalCode"_s, u"PARENTAL_CODE_PAGE_Text_12qa4uxj_ON_TAP"_s,
+                     parent) {}
+
+void ParentalCodeModel::pageStarted() {
+    m_email = context().appState ? context().appState->previousParentUser() : QString();
+    EntryPageModel::pageStarted();
+}
+
+QCoro::Task<> ParentalCodeModel::signIn() {
+    const AppContext ctx = context();
+    QPointer<ParentalCodeModel> self(this);
+    log(u"PARENTAL_CODE_PAGE_LOGIN_BTN_ON_TAP"_s);
+    log(u"Button_backend_call"_s);
+    const std::optional<QString> school = schoolValue();
+    const QString email = m_email;
+    const QString code = m_pinCode.text();
+    const ApiCallResponse answer = co_await ParentLoginCall::call(ctx.backend, school, email, code);
+    if (!self)
+        co_return;
+    m_parentLoginResponse = answer;
+    const std::optional<Json> token = readField(answer.decodedBody, "$.token");
+    const QString tokenText = token ? jsonTextForm(*token) : QString();
+    // A success without a token cannot be used: it counts as a refused sign-in.
+    if (!succeeded(answer) || tokenText.isEmpty()) {
+        log(u"Button_show_snack_bar"_s);
+        const std::optional<Json> message = readField(answer.decodedBody, "$.message");
+        ctx.snackBars->show(
+            {message ? jsonTextForm(*message) : u"Anmeldung fehlgeschlagen"_s, QColor::fromRgba(0xFFD43EED)});
+        rebuild();
+        co_return;
+    }
+    log(u"Button_update_app_state"_s);
+    ctx.appState->setIsParentalMode(true);
+    ctx.appState->setAccess(tokenText);
+    // A student's refresh token left on the device must not renew access in parental mode.
+    ctx.appState->setRefresh(u"refresh"_s);
+    ctx.appState->setIsNotFirstStart(true);
+    ctx.appState->setPreviousParentUser(email);
+    rebuild();
+    logEvent(ctx, u"Button_action_block"_s);
+    co_await mirrorSignIn(ctx, email, code,
+                          {u"CreateFirebaseAccount_action_block"_s, u"CreateFirebaseAccount_auth"_s});
+    if (!self)
+        co_return;
+    log(u"Button_navigate_to"_s);
+    ctx.router->pushNamed(u"FullfetchPage"_s, {{u"isParentalLogin"_s, u"true"_s}});
+    rebuild();
+}
+
+void ParentalCodeModel::openStudentSignIn() {
+    log(u"PARENTAL_CODE_INTRANET_LOGIN_BTN_ON_TAP"_s);
+    log(u"Button_navigate_to"_s);
+    context().router->pushNamed(u"Login"_s);
+}

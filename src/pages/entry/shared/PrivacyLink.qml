@@ -1,0 +1,20 @@
+import QtQuick
+import Tafelo.Kit
+
+// "Datenschutzbestimmungen": opens the privacy policy in the browser.
+Text {
+    id: link
+
+    signal tapped
+
+    horizontalAlignment: Text.AlignHCenter
+    text: "Datenschutzbestimmungen"
+    font.family: VantorTheme.labelMedium.font.family
+    font.weight: VantorTheme.labelMedium.font.weight
+    font.pixelSize: 12
+    color: "#037BCE"
+
+    TapHandler {
+        onTapped: link.tapped()
+    }
+}

@@ -1,0 +1,58 @@
+#include "pages/entry/shared/cloud_mirror.h"
+
+#include "actions/shared_actions.h"
+#include "auth/cloud_accounts.h"
+#include "pages/entry/shared/page_model.h"
+#include "vantor/nav/app_state_notifier.h"
+
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcCloudMirror, "tafelo.entry.mirror")
+
+namespace {
+
+enum class Step { SignIn, Create };
+
+// One cloud step; false when it ended in an error that is not an authentication error.
+QCoro::Task<bool> runStep(AppContext context, Step step, QString typedEmail, QString secret,
+                          MirrorCreationEvents creationEvents) {
+    const bool create = step == Step::Create;
+    logEvent(context, create ? creationEvents.actionBlock : u"LogInFirebase_action_block"_s);
+    const QString email = co_await verifyEmail(context, typedEmail);
+    logEvent(context, create ? creationEvents.auth : u"LogInFirebase_auth"_s);
+    if (context.notifier)
+        context.notifier->prepareAuthEvent();
+    // One await a statement: an await inside a conditional expression is miscompiled by g++ 12.
+    CloudAccountOutcome outcome;
+    if (create)
+        outcome = co_await context.cloudAccounts->createAccountWithEmail(email, secret);
+    else
+        outcome = co_await context.cloudAccounts->signInWithEmail(email, secret);
+    if (outcome.error) {
+        qCDebug(lcCloudMirror) << "cloud step failed:" << *outcome.error;
+        co_return false;
+    }
+    co_return true;
+}
+
+} // namespace
+
+QCoro::Task<> mirrorSignIn(AppContext context, QString typedEmail, QString secret,
+                           MirrorCreationEvents creationEvents) {
+    if (!context.cloudAccounts) {
+        qCDebug(lcCloudMirror) << "no cloud client: the sign-in is not mirrored";
+        co_return;
+    }
+    logEvent(context, u"LoginCreate_action_block"_s);
+    if (!co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents))
+        co_return;
+    if (context.cloudAccounts->hasCurrentUserReference())
+        co_return;
+    logEvent(context, u"LoginCreate_action_block"_s);
+    if (!co_await runStep(context, Step::Create, typedEmail, secret, creationEvents))
+        co_return;
+    logEvent(context, u"LoginCreate_action_block"_s);
+    co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents);
+}

@@ -1,0 +1,107 @@
+#include "coach_mark_controller.h"
+#include "shell/app_services.h"
+#include "vantor/kit/url_launcher.h"
+#include "vantor/theme/application_fonts.h"
+#include "walkthroughs/lesson_walkthrough.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
+
+using namespace Qt::StringLiterals;
+
+class RecordingLauncher : public UrlLauncher {
+public:
+    RecordingLauncher()
+        : UrlLauncher(nullptr) {}
+    QStringList opened;
+
+protected:
+    bool open(const QUrl &url) override {
+        opened.append(url.toString());
+        return true;
+    }
+};
+
+// What the views under test need from outside: the update dialogs, a lesson tour, the router.
+class TestDriver : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int entries READ entries NOTIFY changed)
+    Q_PROPERTY(QStringList opened READ opened NOTIFY changed)
+    Q_PROPERTY(QStringList tourEnds MEMBER m_tourEnds NOTIFY changed)
+
+public:
+    TestDriver(VTRouter *router, RecordingLauncher *launcher)
+        : m_router(router)
+        , m_launcher(launcher) {
+        connect(router, &VTRouter::stackChanged, this, &TestDriver::changed);
+    }
+
+    int entries() const { return m_router->rowCount(); }
+    QStringList opened() const { return m_launcher->opened; }
+
+    // As the home page shows them: a tap outside does not close them.
+    Q_INVOKABLE void showUpdateDialog(const QString &view) {
+        m_router->showDialog(QUrl(u"qrc:/Tafelo/Pages/"_s + view + u".qml"_s), {}, false);
+    }
+    Q_INVOKABLE void goHome() { m_router->goNamed(u"HomePage"_s); }
+    Q_INVOKABLE bool keyFound(const QString &key) const { return CoachMarkKeys::instance()->itemFor(key); }
+    Q_INVOKABLE CoachMarkController *newTour() {
+        m_tourEnds.clear();
+        CoachMarkController *tour = createLessonWalkthrough(
+            this, [this] { m_tourEnds.append(u"skipped"_s); }, [this] { m_tourEnds.append(u"finished"_s); });
+        emit changed();
+        return tour;
+    }
+
+signals:
+    void changed();
+
+private:
+    VTRouter *m_router;
+    RecordingLauncher *m_launcher;
+    QStringList m_tourEnds;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public:
+    Setup()
+        : m_router(&m_notifier, AppServices::pageRegistry())
+        , m_services(AppContext{.router = &m_router,
+                                .notifier = &m_notifier,
+                                .snackBars = &m_snackBars,
+                                .backend = BackendEndpoint{nullptr, u"http://127.0.0.1:9"_s},
+                                .urlLauncher = &m_launcher})
+        , m_driver(&m_router, &m_launcher) {}
+
+public slots:
+    void applicationAvailable() {
+        QQuickStyle::setStyle(u"Material"_s);
+        loadApplicationFonts();
+    }
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        engine->addImportPath(u"qrc:/"_s);
+        m_notifier.update({true, u"uid"_s, u"student@example.ch"_s});
+        m_notifier.stopShowingSplashImage();
+        engine->rootContext()->setContextProperty(u"driver"_s, &m_driver);
+    }
+
+private:
+    AppStateNotifier m_notifier;
+    VTRouter m_router;
+    SnackBarService m_snackBars;
+    RecordingLauncher m_launcher;
+    AppServices m_services;
+    TestDriver m_driver;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(entry, Setup)
+#include "tst_entry.moc"

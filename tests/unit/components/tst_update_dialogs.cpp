@@ -1,0 +1,48 @@
+#include "entry_fixture.h"
+#include "update_dialogs.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestUpdateDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void requiredDialogOnlyOpensTheUpdatePage() {
+        EntryFixture f;
+        bool closed = false;
+        auto shown = f.router.showDialog(QUrl(u"qrc:/Tafelo/Pages/UpdateRequiredWidget.qml"_s), {}, false);
+        auto done = shown.then([&](const QVariant &) { closed = true; });
+        QCOMPARE(f.router.rowCount(), 2);
+        UpdateRequiredModel model;
+        model.setContext(f.context());
+        model.openUpdatePage();
+        model.openUpdatePage();
+        const QUrl page(f.server.baseUrl() + u"/api/update/redirect?isAndroid=False"_s);
+        QCOMPARE(f.launched, (QList<QUrl>{page, page}));
+        QCOMPARE(f.router.rowCount(), 2);
+        QVERIFY(!closed);
+        QCOMPARE(f.sink.names(),
+                 (QStringList{u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s, u"Button_launch_u_r_l"_s,
+                              u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s, u"Button_launch_u_r_l"_s}));
+    }
+
+    void soonDialogClosesWithSchliessen() {
+        EntryFixture f;
+        bool closed = false;
+        auto shown = f.router.showDialog(QUrl(u"qrc:/Tafelo/Pages/UpdateSoonWidget.qml"_s), {}, false);
+        auto done = shown.then([&](const QVariant &) { closed = true; });
+        QCOMPARE(f.router.rowCount(), 2);
+        const int entryId = f.router.data(f.router.index(1), VTRouter::EntryIdRole).toInt();
+        UpdateSoonModel model;
+        model.setContext(f.context());
+        model.close(entryId);
+        QTRY_VERIFY(closed);
+        QCOMPARE(f.router.rowCount(), 1);
+        QVERIFY(f.sink.names().endsWith(u"Button_close_dialog_drawer_etc"_s));
+    }
+};
+
+QTEST_MAIN(TestUpdateDialogs)
+#include "tst_update_dialogs.moc"

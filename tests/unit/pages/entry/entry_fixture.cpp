@@ -1,0 +1,110 @@
+#include "entry_fixture.h"
+
+#include "app_state_fields.h"
+
+#include <QNetworkRequest>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+QString SentRequest::text() const {
+    return QString::fromLatin1(method) + u' ' + path + (authorization.isEmpty() ? QString() : u" "_s) +
+           QString::fromLatin1(authorization.split(' ').value(0));
+}
+
+QStringList RecordingNetwork::sentTexts(const QString &pathPrefix) const {
+    QStringList texts;
+    for (const SentRequest &request : sent)
+        if (request.path.startsWith(pathPrefix))
+            texts.append(request.text());
+    return texts;
+}
+
+QNetworkReply *RecordingNetwork::createRequest(Operation op, const QNetworkRequest &request,
+                                               QIODevice *data) {
+    const QByteArray verb = request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
+    static const QHash<Operation, QByteArray> names{
+        {GetOperation, "GET"}, {PostOperation, "POST"}, {PutOperation, "PUT"}, {DeleteOperation, "DELETE"}};
+    sent.append(
+        {verb.isEmpty() ? names.value(op) : verb, request.url().path(), request.rawHeader("Authorization")});
+    if (onSend)
+        onSend(sent.constLast());
+    return QNetworkAccessManager::createRequest(op, request, data);
+}
+
+namespace {
+// The cloud client's addresses on the local backend, which starts listening for it.
+CloudApp listeningCloudApp(DevBackend &server, ApiManager &api) {
+    server.listenOnLoopback(0);
+    const QString base = server.baseUrl();
+    CloudApp app{CloudClientOptions::fromBuildConfig(), &api};
+    app.options.authBaseUrl = base + u"/identitytoolkit.googleapis.com/v1"_s;
+    app.options.tokenBaseUrl = base + u"/securetoken.googleapis.com/v1"_s;
+    app.options.documentsBaseUrl = base + u"/firestore.googleapis.com/v1"_s;
+    return app;
+}
+} // namespace
+
+EntryFixture::EntryFixture()
+    : prefs(folder.path())
+    , state((prefs.load(), prefs), credentials)
+    , api(network)
+    , router(&notifier, {})
+    , analytics(sink, [] { return QString(); })
+    , cloudApp(listeningCloudApp(server, api))
+    , auth(&cloudApp, credentials, &snackBars)
+    , cloud(auth) {
+    QCoro::waitFor(state.initializePersistedState());
+    auth.setAnalytics(&analytics);
+    network.onSend = [this](const SentRequest &request) {
+        if (!stateAtFirstCloudCall && (request.path.endsWith(u"accounts:signInWithPassword"_s) ||
+                                       request.path.endsWith(u"accounts:signUp"_s)))
+            stateAtFirstCloudCall = appStateFields(state);
+    };
+    QObject::connect(&snackBars, &SnackBarService::currentChanged, &snackBars, [this] {
+        if (snackBars.isShowing()) {
+            m_lastNotice = snackBars.text();
+            m_lastNoticeColor = snackBars.backgroundColor();
+        }
+    });
+}
+
+AppContext EntryFixture::context() {
+    return AppContext{
+        .appState = &state,
+        .router = &router,
+        .notifier = &notifier,
+        .snackBars = &snackBars,
+        .backend = BackendEndpoint{&api, server.baseUrl()},
+        .analytics = &analytics,
+        .urlLauncher = &launcher,
+        .cloudAccounts = &cloud,
+    };
+}
+
+void EntryFixture::fault(const QString &path, const Fault &fault) {
+    server.faults().set(path, fault);
+}
+
+QStringList EntryFixture::cloudCalls() const {
+    QStringList calls;
+    for (const SentRequest &request : network.sent) {
+        if (request.path.endsWith(u"accounts:signInWithPassword"_s))
+            calls.append(u"signIn"_s);
+        else if (request.path.endsWith(u"accounts:signUp"_s))
+            calls.append(u"create"_s);
+    }
+    return calls;
+}
+
+void EntryFixture::addCloudAccount(const QString &email, const QString &password) {
+    QCoro::waitFor(auth.createAccountWithEmail(email, password));
+    QCoro::waitFor(auth.signOut());
+    network.sent.clear();
+    sink.events.clear();
+    stateAtFirstCloudCall.reset();
+}
+
+Json EntryFixture::storedState() const {
+    return appStateFields(state);
+}
