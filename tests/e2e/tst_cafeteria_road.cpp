@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
@@ -59,8 +61,9 @@ public:
 
 } // namespace
 
-// The cafeteria road through the real views against the local backend: the weekly menu without
-// sign-in, and signed in from the home page's cafeteria button; a tap on a meal card; the meal page.
+// The cafeteria road through the real views against the local backend: the weekly menu from the
+// sign-in page without signing in, and signed in from the home page's cafeteria button; a tap on
+// a meal card; the meal page.
 class TestCafeteriaRoad : public QObject {
     Q_OBJECT
 
@@ -79,15 +82,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
+    // The sign-in page's "Mensa Menü", the school chosen before (preset), "Ansehen".
     void menuWithoutSignIn() {
-        m_router.go(u"/mensaMenu2OnlyMensa?school="_s + QString::fromLatin1(QUrl::toPercentEncoding(school)));
+        m_state.setPreviousSchool(school);
+        m_router.go(u"/"_s);
+        tapWhenShown(textIs(u"Mensa Menü"_s));
+        QTRY_COMPARE(m_router.location(), u"/mensaLogin"_s);
+        // "Ansehen" does nothing until the school list has come.
+        QTRY_VERIFY(tapUntil(objectNameIs(u"viewButton"_s),
+                             [this] { return m_router.location().startsWith(u"/mensaMenu2OnlyMensa"_s); }));
+        QCOMPARE(writeJsonText(m_router.currentRoute()->page.arguments),
+                 uR"({"school":"Gymnasium Münsterplatz"})"_s);
         auto *menu = waitForModel<MensaMenu2OnlyMensaModel>();
         QVERIFY(menu);
         QTRY_VERIFY(menu->loaded());
         QCOMPARE(menu->days().size(), 5);
         QVERIFY(!menu->emptyWeek());
         screenshot(u"menu_without_sign_in"_s);
-        tapFirstMealCard();
+        tapWhenShown(objectNameIs(u"mealCard"_s));
         checkMealPage(u"meal_page"_s);
     }
 
@@ -99,13 +111,13 @@ private slots:
         m_state.setIsNotFirstStart(true); // no first-start tour over the home page
         m_notifier.update({true, u"uid"_s, u"lena.meier@gymi-muensterplatz.ch"_s});
         m_router.go(u"/"_s);
-        tapFirst(u"cafeteriaButton"_s);
+        tapWhenShown(objectNameIs(u"cafeteriaButton"_s));
         auto *menu = waitForModel<MensaMenu2Model>();
         QVERIFY(menu);
         QTRY_VERIFY(menu->loaded());
         QCOMPARE(menu->days().size(), 5);
         screenshot(u"menu_signed_in"_s);
-        tapFirstMealCard();
+        tapWhenShown(objectNameIs(u"mealCard"_s));
         checkMealPage(u"meal_page_signed_in"_s);
     }
 
@@ -122,7 +134,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->content(), CafeteriaComponentModel::Content::Meals);
         screenshot(u"lunch_dialog"_s);
-        tapFirst(u"lunchMeal"_s);
+        tapWhenShown(objectNameIs(u"lunchMeal"_s));
         checkMealPage(u"meal_page_from_lunch"_s);
         QVERIFY(!closed.isReady()); // the dialog stays beneath the meal page
         m_router.pop();
@@ -141,14 +153,31 @@ private:
         return nullptr;
     }
 
+    using ItemTest = std::function<bool(const QQuickItem *)>;
+    static ItemTest objectNameIs(const QString &name) {
+        return [name](const QQuickItem *item) { return item->objectName() == name; };
+    }
+    static ItemTest textIs(const QString &text) {
+        return [text](const QQuickItem *item) { return item->property("text").toString() == text; };
+    }
+
     // Delegates are items of their parent item, not its QObject children.
-    static QQuickItem *findVisibleItem(QQuickItem *item, const QString &objectName) {
-        if (item->objectName() == objectName && item->isVisible() && item->width() > 0)
+    static QQuickItem *findVisibleItem(QQuickItem *item, const ItemTest &test) {
+        if (test(item) && item->isVisible() && item->width() > 0)
             return item;
         for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = findVisibleItem(child, objectName))
+            if (QQuickItem *found = findVisibleItem(child, test))
                 return found;
         return nullptr;
+    }
+
+    // A click in the middle of item; false without one.
+    bool tap(QQuickItem *item) {
+        if (!item)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        return true;
     }
 
     template <typename M> M *waitForModel() {
@@ -158,13 +187,18 @@ private:
         return found ? model : nullptr;
     }
 
-    void tapFirstMealCard() { tapFirst(u"mealCard"_s); }
+    // Taps the item again and again until done (the page may not take the first taps).
+    bool tapUntil(const ItemTest &test, const std::function<bool()> &done) {
+        if (!done())
+            tap(findVisibleItem(m_window->contentItem(), test));
+        return done();
+    }
 
-    void tapFirst(const QString &objectName) {
-        QQuickItem *card = nullptr;
-        QTRY_VERIFY((card = findVisibleItem(m_window->contentItem(), objectName)) != nullptr);
-        const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    // One tap on the item once it is shown. (A tap inside QTRY_VERIFY would run twice.)
+    void tapWhenShown(const ItemTest &test) {
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = findVisibleItem(m_window->contentItem(), test)) != nullptr);
+        tap(item);
     }
 
     // The first meal of the week: Monday's first dish, with its three prices as texts.
