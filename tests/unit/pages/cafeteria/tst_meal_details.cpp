@@ -46,7 +46,8 @@ private slots:
         QCOMPARE(page.weight(), u"450"_s);
         QVERIFY(page.pictureUrl().isEmpty());
 
-        arguments.setJson(Json{{"meal", {{"title", "Suppe"}, {"imageUrl", "https://mensa.example.ch/s.jpg"}}}});
+        arguments.setJson(
+            Json{{"meal", {{"title", "Suppe"}, {"imageUrl", "https://mensa.example.ch/s.jpg"}}}});
         QCOMPARE(page.title(), u"Suppe"_s);
         QVERIFY(page.hasPicture());
     }
