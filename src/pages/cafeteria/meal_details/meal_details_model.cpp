@@ -25,19 +25,12 @@ const Nutrient nutrients[2][3] = {
 } // namespace
 
 MealDetailsModel::MealDetailsModel(QObject *parent)
-    : CafeteriaModel(u"MealDetailsWidget"_s, parent) {}
-
-void MealDetailsModel::setPageArguments(PageArguments *arguments) {
-    if (m_pageArguments)
-        disconnect(m_pageArguments, nullptr, this, nullptr);
-    m_pageArguments = arguments;
-    if (arguments)
-        connect(arguments, &PageArguments::changed, this, &MealDetailsModel::readMeal);
-    readMeal();
+    : CafeteriaModel(u"MealDetailsWidget"_s, parent) {
+    connect(this, &CafeteriaModel::pageArgumentsChanged, this, &MealDetailsModel::routeValuesChanged);
 }
 
-void MealDetailsModel::readMeal() {
-    setMeal(m_pageArguments ? getJsonField(m_pageArguments->json(), "$.meal") : Json());
+void MealDetailsModel::routeValuesChanged() {
+    setMeal(routeValue("$.meal"));
 }
 
 void MealDetailsModel::setMeal(Json meal) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "pages/cafeteria/meals/cafeteria_model.h"
-#include "vantor/nav/page_arguments.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
@@ -13,7 +11,6 @@
 class MealDetailsModel : public CafeteriaModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY mealChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY mealChanged)
     Q_PROPERTY(QUrl pictureUrl READ pictureUrl NOTIFY mealChanged)
     Q_PROPERTY(QString title READ title NOTIFY mealChanged)
@@ -26,8 +23,6 @@ class MealDetailsModel : public CafeteriaModel {
 public:
     explicit MealDetailsModel(QObject *parent = nullptr);
 
-    PageArguments *pageArguments() const { return m_pageArguments; }
-    void setPageArguments(PageArguments *arguments);
     void setMeal(Json meal);
 
     // Empty when the meal has no picture or its address is not http(s).
@@ -49,10 +44,11 @@ public:
 signals:
     void mealChanged();
 
+protected:
+    void routeValuesChanged() override;
+
 private:
-    void readMeal();
     QString text(std::string_view path) const;
 
-    QPointer<PageArguments> m_pageArguments;
     Json m_meal;
 };

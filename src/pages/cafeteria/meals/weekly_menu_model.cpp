@@ -9,9 +9,15 @@
 
 using namespace Qt::StringLiterals;
 
+WeeklyMenuModel::WeeklyMenuModel(QString elementType, QString screenName, QString mealTapEvent,
+                                 QObject *parent)
+    : CafeteriaModel(std::move(elementType), parent)
+    , m_screenName(std::move(screenName))
+    , m_mealTapEvent(std::move(mealTapEvent)) {}
+
 void WeeklyMenuModel::start() {
     context().analytics->logFirebaseEvent(u"screen_view"_s,
-                                          Json{{"screen_name", screenName().toStdString()}});
+                                          Json{{"screen_name", m_screenName.toStdString()}});
     build();
     QTimer::singleShot(0, this, &WeeklyMenuModel::build);
 }
@@ -34,7 +40,7 @@ QCoro::Task<> WeeklyMenuModel::fetch() {
 
 void WeeklyMenuModel::openMeal(int dayIndex, int mealIndex) {
     if (const auto meal = weeklyMenuMeal(m_body, dayIndex, mealIndex))
-        openMealDetails(context(), mealTapEvent(), *meal);
+        openMealDetails(context(), m_mealTapEvent, *meal);
 }
 
 void WeeklyMenuModel::showAnswer(int request, const ApiCallResponse &response) {

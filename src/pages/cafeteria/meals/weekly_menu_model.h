@@ -21,7 +21,8 @@ class WeeklyMenuModel : public CafeteriaModel {
     Q_PROPERTY(QVariantList days READ days NOTIFY menuChanged)
 
 public:
-    using CafeteriaModel::CafeteriaModel;
+    // screenName: of the page's "screen_view"; mealTapEvent: logged first on a tap on a meal.
+    WeeklyMenuModel(QString elementType, QString screenName, QString mealTapEvent, QObject *parent);
 
     bool loaded() const { return m_body.has_value(); }
     bool emptyWeek() const { return m_menu.emptyWeek; }
@@ -35,8 +36,6 @@ signals:
     void menuChanged();
 
 protected:
-    virtual QString screenName() const = 0;
-    virtual QString mealTapEvent() const = 0;
     // The menu answer for one build.
     virtual QCoro::Task<ApiCallResponse> requestMenu() = 0;
     virtual void build();
@@ -48,6 +47,8 @@ protected:
 private:
     QCoro::Task<> fetch();
 
+    QString m_screenName;
+    QString m_mealTapEvent;
     int m_requestsSent = 0;
     int m_requestShown = 0;
     // The shown answer's body; a loaded answer without a body holds null.

@@ -6,15 +6,8 @@
 using namespace Qt::StringLiterals;
 
 MensaMenu2Model::MensaMenu2Model(QObject *parent)
-    : WeeklyMenuModel(u"MensaMenu2Widget"_s, parent) {}
-
-QString MensaMenu2Model::screenName() const {
-    return u"MensaMenu2"_s;
-}
-
-QString MensaMenu2Model::mealTapEvent() const {
-    return u"MENSA_MENU2_Container_bktmm206_ON_TAP"_s;
-}
+    : WeeklyMenuModel(u"MensaMenu2Widget"_s, u"MensaMenu2"_s, u"MENSA_MENU2_Container_bktmm206_ON_TAP"_s,
+                      parent) {}
 
 void MensaMenu2Model::build() {
     if (!m_storeWatch)

@@ -12,8 +12,6 @@ public:
     explicit MensaMenu2Model(QObject *parent = nullptr);
 
 protected:
-    QString screenName() const override;
-    QString mealTapEvent() const override;
     QCoro::Task<ApiCallResponse> requestMenu() override;
     void build() override;
 
