@@ -7,10 +7,15 @@ Loader {
 
     property PageArguments page
     property int fadeDuration: 0
+    // The page the view was built for: bindings settling at creation must not build it twice.
+    property PageArguments shownPage: null
 
     function reload() {
-        if (!page || !active)
+        if (!active)
+            shownPage = null;
+        if (!page || !active || page === shownPage)
             return;
+        shownPage = page;
         const properties = { "pageArguments": page };
         if (page.url === AppServices.router.placeholderUrl)
             properties.pageName = page.pageName;

@@ -5,10 +5,16 @@ import Tafelo.Shell
 Loader {
     property string initialTab
     property PageArguments page
+    // The page the shell was built for: bindings settling at creation must not build it twice.
+    property PageArguments shownPage: null
 
     function reload() {
-        if (page && active)
-            setSource(Qt.resolvedUrl("NavBarPage.qml"), { "initialTab": initialTab, "page": page });
+        if (!active)
+            shownPage = null;
+        if (!page || !active || page === shownPage)
+            return;
+        shownPage = page;
+        setSource(Qt.resolvedUrl("NavBarPage.qml"), { "initialTab": initialTab, "page": page });
     }
 
     onPageChanged: reload()
