@@ -11,6 +11,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+
+struct ApiCallResponse;
+template <typename T> class FutureRequestManager;
 
 // The fields kept in the preferences under "vt_" and the field's name, in load order:
 // X(type, name, setter, codec, default).
@@ -89,6 +93,12 @@ public:
 
     void update(const std::function<void()> &change);
 
+    // The cafeteria menu answer of this run: the first call runs request, later calls get its
+    // answer (waiting while it runs). A failed answer (status outside 200-299) is handed to its
+    // waiters but not kept, so the next call asks again. Defined with the backend, which owns
+    // the answer type.
+    QCoro::Task<ApiCallResponse> mensa(std::function<QCoro::Task<ApiCallResponse>()> request);
+
 signals:
     // Every secret read of the start-up has answered.
     void secretsLoaded();
@@ -111,4 +121,6 @@ private:
     bool m_startupWaitOver = false;
     bool m_credentialsUnavailable = false;
     QSet<QString> m_secretsSetSinceLoad;
+    // Made on first use; shared_ptr so that the core may destroy it without the answer type.
+    std::shared_ptr<FutureRequestManager<ApiCallResponse>> m_mensa;
 };

@@ -33,7 +33,8 @@ public:
         const std::shared_ptr<Entry> entry = entryFor(key, std::move(request));
         if (!entry->result)
             co_await qCoro(&entry->done, &ChangeNotifier::changed);
-        co_return *entry->result;
+        // A copy: QCoro moves from an lvalue handed to co_return, which would empty the cache.
+        co_return T(*entry->result);
     }
 
     // The cached keys, first inserted first.

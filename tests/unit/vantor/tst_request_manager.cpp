@@ -93,6 +93,22 @@ private slots:
         QCOMPARE(backend.started, 12);
     }
 
+    void everyCallerGetsTheWholeResult() {
+        // A result that a move would empty: each caller must get its own copy.
+        FutureRequestManager<QString> manager([](const QString &) { return true; });
+        ChangeNotifier release;
+        auto request = [&]() -> QCoro::Task<QString> {
+            co_await qCoro(&release, &ChangeNotifier::changed);
+            co_return u"menu"_s;
+        };
+        auto first = manager.performRequest(request);
+        auto second = manager.performRequest(request);
+        emit release.changed();
+        QCOMPARE(QCoro::waitFor(first), u"menu"_s);
+        QCOMPARE(QCoro::waitFor(second), u"menu"_s);
+        QCOMPARE(QCoro::waitFor(manager.performRequest(request)), u"menu"_s);
+    }
+
     void resultOutlivesTheManager() {
         Backend backend;
         auto manager = std::make_unique<Manager>(succeeded);

@@ -6,6 +6,7 @@
 #include "home_page/home_page_rows.h"
 #include "home_page/startup_decisions.h"
 #include "home_page/timetable_answer.h"
+#include "pages/cafeteria/cafeteria_component/lunch_menu_dialog.h"
 #include "pages/home/lesson_record.h"
 #include "shell/app_services.h"
 #include "timetable_portrait_lesson/lesson_tap.h"
@@ -152,6 +153,7 @@ void HomePageModel::installDefaultHooks() {
         }
         co_await router->showDialog(pageView(view), {}, barrierDismissible);
     };
+    m_hooks.showLunchMenu = [router](const Json &menu) { showLunchMenuDialog(router, menu); };
     m_hooks.showLessonDialog = [router](const QVariantMap &look, QPointF centre) {
         router->showDialog(pageView(u"TimetableInfoComponentWidget"_s),
                            {{u"look"_s, look}, {u"centreX"_s, centre.x()}, {u"centreY"_s, centre.y()}}, true);

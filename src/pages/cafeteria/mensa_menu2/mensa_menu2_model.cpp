@@ -1,0 +1,25 @@
+#include "mensa_menu2_model.h"
+
+#include "app_state.h"
+#include "backend/api_requests/api_calls.h"
+
+using namespace Qt::StringLiterals;
+
+MensaMenu2Model::MensaMenu2Model(QObject *parent)
+    : WeeklyMenuModel(u"MensaMenu2Widget"_s, u"MensaMenu2"_s, u"MENSA_MENU2_Container_bktmm206_ON_TAP"_s,
+                      parent) {}
+
+void MensaMenu2Model::build() {
+    if (!m_storeWatch)
+        m_storeWatch = connect(context().appState, &VTAppState::changed, this, &MensaMenu2Model::build);
+    WeeklyMenuModel::build();
+}
+
+QCoro::Task<ApiCallResponse> MensaMenu2Model::requestMenu() {
+    VTAppState &state = *context().appState;
+    const BackendEndpoint backend = context().backend;
+    const QString access = state.access();
+    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
+    return state.mensa(
+        [backend, access, scheme] { return GetMensaWeeklyCall::call(backend, access, scheme); });
+}
