@@ -31,6 +31,11 @@ Item {
 
     signal tap(int index)
 
+    // The button of one tab, for pages that point at it; none before the tabs are made.
+    function tabButton(index: int): Item {
+        return buttons.itemAt(index);
+    }
+
     implicitHeight: 46 + 2 * labelVerticalPadding + 2 * buttonVerticalMargin
 
     TabBarLook {
@@ -51,6 +56,7 @@ Item {
         height: root.height - root.topPadding - root.bottomPadding
 
         Repeater {
+            id: buttons
             model: tabModel
             delegate: TabBarButton {}
             onItemAdded: (index, item) => {

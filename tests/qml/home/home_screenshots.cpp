@@ -1,6 +1,6 @@
 // Draws the home page over the local backend's sample week and saves one picture per window
 // size (home_<width>x<height>.png), one with the lesson dialog open over a tapped card, the
-// narrow Tuesday with its two-lesson slot and the date sheet.
+// narrow Tuesday with its two-lesson slot, the date sheet and the first step of the first-start tour.
 #include "home_fixture.h"
 #include "vantor/theme/application_fonts.h"
 
@@ -93,5 +93,12 @@ int main(int argc, char *argv[]) {
         settle(window, 800);
         window->grabWindow().save(folder + u"/home_400x800_date_sheet.png"_s);
     }
+
+    // A first start on a Tuesday: the tour's first mark over Tuesday's lessons.
+    fixture.state().setIsNotFirstStart(false);
+    fixture.state().setTimetableInitialTabIndex(1);
+    fixture.services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+    settle(window, 1500);
+    window->grabWindow().save(folder + u"/home_400x800_tour.png"_s);
     return 0;
 }

@@ -37,6 +37,16 @@ Item {
         return true;
     }
 
+    // The overlay of a tour that exists, over the whole window; null without one.
+    function tourOverlay() {
+        const overlays = findAll(root.Window.contentItem, item => item.objectName === "walkthroughOverlay", []);
+        return overlays.length > 0 ? overlays[0] : null;
+    }
+
+    function startsWithAny(list, prefix) {
+        return list.some(location => location.startsWith(prefix));
+    }
+
     function pad(n) {
         return (n < 10 ? "0" : "") + n;
     }
@@ -49,6 +59,11 @@ Item {
             tryVerify(() => findByName(root, "homeHeader") !== null, 5000);
             // The first load has stored the sample week.
             tryVerify(() => findByName(root, "dateButton").text.indexOf(".") > 0, 5000);
+        }
+
+        function test_0_noTourPastFirstStart() {
+            verify(driver.notFirstStart);
+            compare(tourOverlay(), null);
         }
 
         function test_1_layoutByWindowWidth() {
@@ -94,6 +109,48 @@ Item {
                 monday.setDate(monday.getDate() + 7);
             const expected = pad(monday.getDate()) + "." + pad(monday.getMonth() + 1) + "." + monday.getFullYear();
             tryCompare(findByName(root, "dateButton"), "text", expected, 5000);
+        }
+
+        function test_4_tourSkipSetsFlagAndRunsFullLoad() {
+            driver.notFirstStart = false;
+            driver.openHome();
+            let overlay = null;
+            tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
+            compare(overlay.controller.title, "Lektion");
+            compare(overlay.controller.targetItem.objectName, "dayList1");
+            compare(findByName(overlay, "coachMarkCard").title, "Lektion");
+
+            mouseClick(findByName(overlay, "skipControl"));
+            verify(driver.notFirstStart);
+            verify(startsWithAny(driver.locations, "/fullfetchPage"));
+            verify(!startsWithAny(driver.locations, "/grades"));
+            // The full load ends on a fresh home page, past the first start: no tour.
+            tryVerify(() => driver.locations.length > 0 && driver.locations[driver.locations.length - 1].startsWith("/homePage"), 10000);
+            tryVerify(() => tourOverlay() === null, 5000);
+        }
+
+        function test_5_tourFinishOpensGradesAndLeavesFlagUnset() {
+            driver.notFirstStart = false;
+            driver.openHome();
+            let overlay = null;
+            tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
+            const tour = overlay.controller;
+            compare(tour.title, "Lektion");
+            mouseClick(overlay, overlay.width / 2, 40);
+            compare(tour.title, "Tagesansicht");
+            compare(tour.targetItem.text, "Mo");
+            mouseClick(overlay, overlay.width / 2, 40);
+            compare(tour.title, "Verschiedene Wochen");
+            compare(tour.targetItem.objectName, "homeHeader");
+            mouseClick(overlay, overlay.width / 2, overlay.height / 2);
+
+            verify(startsWithAny(driver.locations, "/grades"));
+            verify(!startsWithAny(driver.locations, "/fullfetchPage"));
+            verify(!driver.notFirstStart);
+            tryVerify(() => tourOverlay() === null, 5000);
+
+            driver.notFirstStart = true;
+            driver.openHome();
         }
     }
 }

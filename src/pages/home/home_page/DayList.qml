@@ -10,6 +10,7 @@ Rectangle {
     required property HomePageModel model
     required property int day
     readonly property var slots: model.dayLists[day] || []
+    readonly property alias list: lessons
 
     radius: 12
     color: "#1A1F24"
@@ -29,6 +30,7 @@ Rectangle {
     }
 
     Flickable {
+        id: lessons
         objectName: "dayList" + panel.day
         anchors.fill: parent
         anchors.margins: 8

@@ -12,7 +12,18 @@ ColumnLayout {
 
     spacing: 8
 
+    // The tour shows Tuesday's list, when it has lessons, and the "Mo" tab.
+    CoachMarkKey {
+        key: "listView99qsf1k1"
+        target: tabs.model.walkthroughActive && tuesday.slots.length > 0 ? tuesday.list : null
+    }
+    CoachMarkKey {
+        key: "tabFgkp4fds"
+        target: tabs.model.walkthroughActive ? dayBar.tabButton(0) : null
+    }
+
     VantorButtonTabBar {
+        id: dayBar
         Layout.fillWidth: true
         tabs: ["Mo", "Di", "Mi", "Do", "Fr"]
         controller: tabs.model.dayTabController
@@ -41,6 +52,7 @@ ColumnLayout {
             day: 0
         }
         DayList {
+            id: tuesday
             model: tabs.model
             day: 1
         }

@@ -11,6 +11,12 @@ RowLayout {
 
     spacing: 8
 
+    // The whole bar is the tour's week switch.
+    CoachMarkKey {
+        key: "container5lltfbnx"
+        target: header.model.walkthroughActive && header.model.hasTimetable ? header : null
+    }
+
     component NavigationButton: VantorIconButton {
         iconFamily: "Material Icons Round"
         iconSize: 20

@@ -73,4 +73,15 @@ Rectangle {
             model: homeModel
         }
     }
+
+    // The first-start tour over the whole window, while one exists.
+    Repeater {
+        parent: root.Window.contentItem ?? root
+        model: homeModel.walkthroughController ? [homeModel.walkthroughController] : []
+        delegate: CoachMarkOverlay {
+            required property CoachMarkController modelData
+            objectName: "walkthroughOverlay"
+            controller: modelData
+        }
+    }
 }

@@ -16,6 +16,7 @@
 #include "vantor/random_integer.h"
 #include "vantor/snack_bar_service.h"
 #include "vantor/vantor_util.h"
+#include "walkthroughs/lesson_walkthrough.h"
 
 #include <QDebug>
 #include <QFile>
@@ -163,6 +164,16 @@ void HomePageModel::installDefaultHooks() {
         if (picked.metaType() != QMetaType::fromType<QDateTime>() || !picked.toDateTime().isValid())
             co_return std::nullopt;
         co_return picked.toDateTime();
+    };
+    m_hooks.showWalkthrough = [this](std::function<void()> onSkip, std::function<void()> onFinish) {
+        m_walkthroughController = createLessonWalkthrough(this, onSkip, onFinish);
+        // The view lays the overlay over the window before the tour looks for its first target.
+        emit viewChanged();
+        m_walkthroughController->show();
+    };
+    m_hooks.endWalkthrough = [this] {
+        if (m_walkthroughController)
+            m_walkthroughController->dismiss();
     };
 }
 
@@ -532,6 +543,10 @@ void HomePageModel::walkthroughSkipped() {
 
 void HomePageModel::walkthroughFinished() {
     m_walkthroughActive = false;
+    // The tour is still ending when it reports its end.
+    if (m_walkthroughController)
+        m_walkthroughController->deleteLater();
+    m_walkthroughController = nullptr;
     rebuild();
     log(u"HOME_HomePage_ON_WALKTHROUGH_COMPLETED"_s);
     log(u"HomePage_navigate_to"_s);

@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "backend/api_requests/api_manager.h"
+#include "components/coach_mark/coach_mark_controller.h"
 #include "pages/empty_list_and_no_permission_components/no_permission_component_models.h"
 #include "shell/app_services.h"
 #include "vantor/json/json_value.h"
@@ -52,6 +53,7 @@ class HomePageModel : public VantorModel {
     Q_PROPERTY(bool hasTimetable READ hasTimetable NOTIFY viewChanged)
     Q_PROPERTY(bool isFirstLoading READ isFirstLoading NOTIFY viewChanged)
     Q_PROPERTY(bool walkthroughActive READ walkthroughActive NOTIFY viewChanged)
+    Q_PROPERTY(CoachMarkController *walkthroughController READ walkthroughController NOTIFY viewChanged)
     Q_PROPERTY(int tabBarCurrentIndex READ tabBarCurrentIndex WRITE setTabBarCurrentIndex NOTIFY viewChanged)
     Q_PROPERTY(VantorTabController *dayTabController READ dayTabController CONSTANT)
     Q_PROPERTY(VantorDataTableController *landscapeTableController READ landscapeTableController CONSTANT)
@@ -121,6 +123,8 @@ public:
     bool hasTimetable() const { return m_hasTimetable; }
     bool isFirstLoading() const { return m_isFirstLoading; }
     bool walkthroughActive() const { return m_walkthroughActive; }
+    // The shown tour, for the overlay; none under a test's own hooks.
+    CoachMarkController *walkthroughController() const { return m_walkthroughController; }
     bool activeDayInSync() const { return m_activeDayInSync; }
     int tabBarCurrentIndex() const { return m_dayTabController->index(); }
     void setTabBarCurrentIndex(int index);
@@ -188,6 +192,7 @@ private:
     bool m_hasTimetable = true;
     bool m_isFirstLoading = false;
     bool m_walkthroughActive = false;
+    QPointer<CoachMarkController> m_walkthroughController;
     std::optional<ApiCallResponse> m_updateCheckResponse;
     std::optional<bool> m_firstLoadResult;
     QPointer<InstantTimer> m_foregroundTimer;
