@@ -69,7 +69,7 @@ Item {
         id: card
         objectName: "coachMarkCard"
         x: Math.max(0, Math.min(overlay.hole.x, overlay.width - width))
-        y: overlay.hole.y + overlay.hole.height + overlay.controller.contentPadding
+        y: overlay.controller.cardTop(overlay.hole.y, overlay.hole.y + overlay.hole.height, height, overlay.height)
         title: overlay.controller.title
         description: overlay.controller.description
         opacity: overlay.controller.active ? 1 : 0

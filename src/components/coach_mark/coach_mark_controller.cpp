@@ -81,3 +81,13 @@ void CoachMarkController::end(bool wasSkipped) {
         emit finished();
     dismiss();
 }
+
+qreal CoachMarkController::cardTop(qreal holeTop, qreal holeBottom, qreal cardHeight, qreal windowHeight) {
+    const qreal below = holeBottom + contentPadding();
+    if (below + cardHeight <= windowHeight)
+        return below;
+    const qreal above = holeTop - contentPadding() - cardHeight;
+    if (above >= 0)
+        return above;
+    return qMax<qreal>(0, windowHeight - cardHeight - contentPadding());
+}

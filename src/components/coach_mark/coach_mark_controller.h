@@ -75,6 +75,10 @@ public:
     static int moveDuration() { return 600; }
     static int fadeDuration() { return 300; }
 
+    // The card's top: contentPadding below the cut-out when it fits there, else above the
+    // cut-out, else at the bottom of the window (a target as tall as the window).
+    Q_INVOKABLE static qreal cardTop(qreal holeTop, qreal holeBottom, qreal cardHeight, qreal windowHeight);
+
     Q_INVOKABLE void show();
     // A tap on the overlay or on the target.
     Q_INVOKABLE void next();

@@ -102,6 +102,23 @@ private slots:
         CoachMarkKeys::instance()->detach(u"tabFgkp4fds"_s, &item);
         QCOMPARE(CoachMarkKeys::instance()->itemFor(u"tabFgkp4fds"_s), nullptr);
     }
+
+    void cardStaysOnScreen_data() {
+        QTest::addColumn<qreal>("holeTop");
+        QTest::addColumn<qreal>("holeBottom");
+        QTest::addColumn<qreal>("expected");
+        // Window 800 high, card 150 high, 20 between card and cut-out.
+        QTest::newRow("fits below") << 100.0 << 300.0 << 320.0;
+        QTest::newRow("just fits below") << 400.0 << 630.0 << 650.0;
+        QTest::newRow("above when below is too short") << 400.0 << 700.0 << 230.0;
+        QTest::newRow("target as tall as the window") << 60.0 << 790.0 << 630.0;
+    }
+    void cardStaysOnScreen() {
+        QFETCH(qreal, holeTop);
+        QFETCH(qreal, holeBottom);
+        QFETCH(qreal, expected);
+        QCOMPARE(CoachMarkController::cardTop(holeTop, holeBottom, 150, 800), expected);
+    }
 };
 
 QTEST_MAIN(TestCoachMarkController)
