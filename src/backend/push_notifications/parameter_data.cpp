@@ -14,11 +14,11 @@ std::optional<ParameterData> buildParameterData(const QString &routeName, const 
     if (!route || route->name == initialRouteName)
         return std::nullopt;
     ParameterData data;
-    for (const RouteParamSpec &spec : route->params) {
-        if (!takenFromNotification(spec.kind))
+    for (const RouteParam &param : route->params) {
+        if (!takenFromNotification(param.kind))
             continue;
-        if (std::optional<ParamValue> value = getParameter(parameters, spec.name, spec.kind))
-            data.allParams.emplace(spec.name, std::move(*value));
+        if (std::optional<ParamValue> value = getParameter(parameters, param.name, param.kind))
+            data.allParams.emplace(param.name, std::move(*value));
     }
     return data;
 }

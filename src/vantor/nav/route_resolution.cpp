@@ -26,9 +26,9 @@ Json toJson(const std::optional<ParamValue> &value) {
 
 PageSpec buildPage(const VTRoute &route, const VTParameters &parameters) {
     PageSpec page{route.pageName};
-    for (const RouteParamSpec &spec : route.params) {
-        Json value = toJson(parameters.getParam(spec.name, spec.kind));
-        page.arguments[spec.name.toStdString()] = value.is_null() ? spec.absentValue : std::move(value);
+    for (const RouteParam &param : route.params) {
+        Json value = toJson(parameters.getParam(param.name, param.kind));
+        page.arguments[param.name.toStdString()] = value.is_null() ? param.absentValue : std::move(value);
     }
     return page;
 }

@@ -4,16 +4,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-RouteParamSpec flag(const QString &name, bool absent) {
+RouteParam flag(const QString &name, bool absent) {
     return {name, ParamType::Bool, absent};
 }
-RouteParamSpec flag(const QString &name) {
+RouteParam flag(const QString &name) {
     return {name, ParamType::Bool, nullptr};
 }
-RouteParamSpec wholeNumber(const QString &name) {
+RouteParam wholeNumber(const QString &name) {
     return {name, ParamType::Int, nullptr};
 }
-RouteParamSpec json(const QString &name) {
+RouteParam json(const QString &name) {
     return {name, ParamType::JSON, nullptr};
 }
 

@@ -10,7 +10,7 @@
 // with no tab highlighted, or alone.
 enum class RouteDisplay { Initial, Tab, InsideShell, Alone };
 
-struct RouteParamSpec {
+struct RouteParam {
     QString name;
     ParamType kind;
     Json absentValue; // null: the page receives none
@@ -21,7 +21,7 @@ struct VTRoute {
     QString path;
     RouteDisplay display;
     QString pageName;
-    QList<RouteParamSpec> params;
+    QList<RouteParam> params;
 };
 
 inline constexpr QStringView initialRouteName = u"_initialize";
