@@ -1,24 +1,27 @@
 #include "pages/pages.h"
 
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-// The view files of the page classes, under the module's resource folder.
-const std::initializer_list<std::pair<const char16_t *, const char16_t *>> pageViews = {
-    {u"HomePageWidget", u"HomePageWidget.qml"},
-    {u"LoginWidget", u"LoginWidget.qml"},
-    {u"ParentalCodeWidget", u"ParentalCodeWidget.qml"},
-    {u"MensaLoginWidget", u"MensaLoginWidget.qml"},
-    {u"FullfetchPageWidget", u"FullfetchPageWidget.qml"},
-    {u"LoadingPageWidget", u"LoadingPageWidget.qml"},
-    {u"MensaMenu2Widget", u"MensaMenu2Widget.qml"},
-    {u"MensaMenu2OnlyMensaWidget", u"MensaMenu2OnlyMensaWidget.qml"},
-    {u"MealDetailsWidget", u"MealDetailsWidget.qml"},
+// The page classes that have a view; each view file is named after its class.
+const QStringList pagesWithViews = {
+    u"HomePageWidget"_s,      u"LoginWidget"_s,       u"ParentalCodeWidget"_s, u"MensaLoginWidget"_s,
+    u"FullfetchPageWidget"_s, u"LoadingPageWidget"_s, u"MensaMenu2Widget"_s,   u"MensaMenu2OnlyMensaWidget"_s,
+    u"MealDetailsWidget"_s,
 };
 } // namespace
 
+QUrl pageView(const QString &viewName) {
+    return QUrl(u"qrc:/Tafelo/Pages/"_s + viewName + u".qml"_s);
+}
+
+bool hasPageView(const QString &viewName) {
+    return QFile::exists(u':' + pageView(viewName).path());
+}
+
 void registerPages(PageRegistry &registry) {
-    for (const auto &[pageName, file] : pageViews)
-        registry.pages.insert(QString::fromUtf16(pageName),
-                              QUrl(u"qrc:/Tafelo/Pages/"_s + QString::fromUtf16(file)));
+    for (const QString &pageName : pagesWithViews)
+        registry.pages.insert(pageName, pageView(pageName));
 }

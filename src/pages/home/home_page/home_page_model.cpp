@@ -8,6 +8,7 @@
 #include "home_page/timetable_answer.h"
 #include "pages/cafeteria/cafeteria_component/lunch_menu_dialog.h"
 #include "pages/home/lesson_record.h"
+#include "pages/pages.h"
 #include "shell/app_services.h"
 #include "timetable_portrait_lesson/lesson_tap.h"
 #include "vantor/custom_functions/timetable_functions.h"
@@ -19,7 +20,6 @@
 #include "walkthroughs/lesson_walkthrough.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -60,10 +60,6 @@ std::optional<qint64> wholeNumber(const Json &parameters, const char *key) {
     if (it == parameters.end() || !it->is_number_integer())
         return std::nullopt;
     return it->get<qint64>();
-}
-
-QUrl pageView(const QString &view) {
-    return QUrl(u"qrc:/Tafelo/Pages/"_s + view + u".qml"_s);
 }
 
 // Runs an action to its end; a failure ends it with a debug line instead of reaching the loop.
@@ -148,7 +144,7 @@ void HomePageModel::installDefaultHooks() {
     m_hooks.refreshToken = [context = m_context]() { return ::refreshToken(context); };
     m_hooks.showDialog = [router](const QString &view, bool barrierDismissible) -> QCoro::Task<> {
         // Views that other parts of the application have not delivered yet are skipped.
-        if (!QFile::exists(u":/Tafelo/Pages/"_s + view + u".qml"_s)) {
+        if (!hasPageView(view)) {
             qDebug() << "No view for the dialog" << view;
             co_return;
         }
