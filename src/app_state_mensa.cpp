@@ -6,14 +6,11 @@ namespace {
 
 constexpr std::size_t mensaCacheLimit = 10;
 
-bool isSuccess(const ApiCallResponse &response) {
-    return response.statusCode >= 200 && response.statusCode <= 299;
-}
-
 } // namespace
 
 QCoro::Task<ApiCallResponse> VTAppState::mensa(std::function<QCoro::Task<ApiCallResponse>()> request) {
     if (!m_mensa)
-        m_mensa = std::make_shared<FutureRequestManager<ApiCallResponse>>(isSuccess, mensaCacheLimit);
+        m_mensa = std::make_shared<FutureRequestManager<ApiCallResponse>>(&ApiCallResponse::succeeded,
+                                                                          mensaCacheLimit);
     return m_mensa->performRequest(std::move(request));
 }

@@ -11,10 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool succeeded(const ApiCallResponse &response) {
-    return response.statusCode >= 200 && response.statusCode <= 299;
-}
-
 std::optional<QString> textOf(const std::optional<Json> &value) {
     if (!value)
         return std::nullopt;
@@ -44,7 +40,7 @@ QCoro::Task<bool> refreshTokenOnce(AppContext context) {
     context.analytics->logFirebaseEvent(u"RefreshTokenOnce_backend_call"_s);
     const ApiCallResponse response =
         co_await RefreshTokenCall::call(context.backend, context.appState->refresh());
-    if (!succeeded(response)) {
+    if (!response.succeeded()) {
         if (response.statusCode == 401) {
             context.analytics->logFirebaseEvent(u"RefreshTokenOnce_navigate_to"_s);
             context.router->goNamed(u"Login"_s);
@@ -70,7 +66,7 @@ QCoro::Task<> sendFCMToken(AppContext context) {
     const ApiCallResponse response =
         co_await SendFCMTokenCall::call(context.backend, context.appState->access(), token);
     context.analytics->logFirebaseEvent(u"sendFCMToken_show_snack_bar"_s);
-    if (succeeded(response))
+    if (response.succeeded())
         context.snackBars->show(
             {.text = u"FCM Token Sent Sucessfully"_s, .backgroundColor = QColor::fromRgba(0x4C02FFF4)});
     else
@@ -82,7 +78,7 @@ QCoro::Task<bool> fetchSemester(AppContext context) {
     context.analytics->logFirebaseEvent(u"fetchSemester_backend_call"_s);
     const ApiCallResponse response =
         co_await GetSemesterCall::call(context.backend, context.appState->access());
-    if (!succeeded(response))
+    if (!response.succeeded())
         co_return false;
     context.analytics->logFirebaseEvent(u"fetchSemester_update_app_state"_s);
     const std::optional<Json> semesters = GetSemesterCall::semester(response.decodedBody);
@@ -93,7 +89,7 @@ QCoro::Task<bool> fetchSemester(AppContext context) {
 QCoro::Task<QString> verifyEmail(AppContext context, QString text) {
     context.analytics->logFirebaseEvent(u"verifyEmail_backend_call"_s);
     const ApiCallResponse response = co_await VerifyEmailCall::call(context.backend, text);
-    if (!succeeded(response))
+    if (!response.succeeded())
         co_return text;
     co_return textOf(readField(response.decodedBody, "$.email")).value_or(text);
 }

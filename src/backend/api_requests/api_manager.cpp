@@ -59,7 +59,7 @@ QUrl parseUrl(const QString &text) {
 }
 
 bool isCacheable(const ApiCallResponse &response) {
-    return response.statusCode >= 200 && response.statusCode < 300 && response.decodedBody.has_value();
+    return response.succeeded() && response.decodedBody.has_value();
 }
 
 } // namespace

@@ -53,6 +53,9 @@ struct ApiCallResponse {
     // The HTTP status, or -1 when there was no HTTP answer at all.
     int statusCode = -1;
 
+    // A call has succeeded when its status lies from 200 to 299.
+    bool succeeded() const { return statusCode >= 200 && statusCode <= 299; }
+
     static ApiCallResponse fromHttpResponse(int statusCode, const QByteArray &contentType,
                                             const QByteArray &body);
 };

@@ -37,7 +37,7 @@ QCoro::Task<ApiCallResponse> loadTimetable(AppContext ctx, QString scheme) {
     logEvent(ctx, u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer =
         co_await GetTimetableCall::call(ctx.backend, ctx.appState->access(), scheme, 0, 0);
-    if (!succeeded(answer))
+    if (!answer.succeeded())
         co_return answer;
     const Json body = bodyOf(answer);
     const Json week = getJsonField(body, "$.data");
@@ -57,7 +57,7 @@ QCoro::Task<ApiCallResponse> loadTimetable(AppContext ctx, QString scheme) {
 QCoro::Task<ApiCallResponse> loadGrades(AppContext ctx, QString scheme) {
     logEvent(ctx, u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer = co_await GetGradesCall::call(ctx.backend, ctx.appState->access(), scheme);
-    if (!succeeded(answer))
+    if (!answer.succeeded())
         co_return answer;
     const Json body = bodyOf(answer);
     logEvent(ctx, u"FullfetchPage_update_app_state"_s);
@@ -70,7 +70,7 @@ QCoro::Task<ApiCallResponse> loadAbsences(AppContext ctx, QString scheme) {
     logEvent(ctx, u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer =
         co_await GetAbsencesCall::call(ctx.backend, ctx.appState->access(), scheme);
-    if (!succeeded(answer))
+    if (!answer.succeeded())
         co_return answer;
     const Json body = bodyOf(answer);
     const Json absences = getJsonField(body, "$.data.absences", true);
@@ -88,7 +88,7 @@ QCoro::Task<ApiCallResponse> loadAbsences(AppContext ctx, QString scheme) {
 QCoro::Task<ApiCallResponse> loadDetails(AppContext ctx, QString scheme) {
     logEvent(ctx, u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer = co_await GetDetailsCall::call(ctx.backend, ctx.appState->access(), scheme);
-    if (!succeeded(answer))
+    if (!answer.succeeded())
         co_return answer;
     logEvent(ctx, u"FullfetchPage_update_app_state"_s);
     ctx.appState->setPersonalInfo(getJsonField(bodyOf(answer), "$.data[0]"));
@@ -98,7 +98,7 @@ QCoro::Task<ApiCallResponse> loadDetails(AppContext ctx, QString scheme) {
 QCoro::Task<ApiCallResponse> loadSemesters(AppContext ctx) {
     logEvent(ctx, u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer = co_await GetSemesterCall::call(ctx.backend, ctx.appState->access());
-    if (!succeeded(answer))
+    if (!answer.succeeded())
         co_return answer;
     logEvent(ctx, u"FullfetchPage_update_app_state"_s);
     ctx.appState->setSemester(getJsonField(bodyOf(answer), "$.semesters"));

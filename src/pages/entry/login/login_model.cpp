@@ -97,7 +97,7 @@ QCoro::Task<> LoginModel::signIn() {
     const std::optional<QString> refresh = tokenText(LoginCall::refresh(answer.decodedBody));
     const std::optional<QString> access = tokenText(RefreshTokenCall::access(answer.decodedBody));
     // A success without both tokens cannot be used: it counts as a refused sign-in.
-    if (!succeeded(answer) || !refresh || !access) {
+    if (!answer.succeeded() || !refresh || !access) {
         log(u"Button_show_snack_bar"_s);
         ctx.snackBars->show({u"Authentication Failed"_s, QColor::fromRgba(0xFFE65454)});
         rebuild();

@@ -34,7 +34,7 @@ QCoro::Task<> ParentalCodeModel::signIn() {
     const std::optional<Json> token = readField(answer.decodedBody, "$.token");
     const QString tokenText = token ? jsonTextForm(*token) : QString();
     // A success without a token cannot be used: it counts as a refused sign-in.
-    if (!succeeded(answer) || tokenText.isEmpty()) {
+    if (!answer.succeeded() || tokenText.isEmpty()) {
         log(u"Button_show_snack_bar"_s);
         const std::optional<Json> message = readField(answer.decodedBody, "$.message");
         ctx.snackBars->show(

@@ -43,10 +43,5 @@ private:
     AppContext m_context;
 };
 
-// A status from 200 to 299.
-inline bool succeeded(const ApiCallResponse &answer) {
-    return answer.statusCode >= 200 && answer.statusCode <= 299;
-}
-
 // Logs one analytics event when the context has a logger.
 void logEvent(const AppContext &context, const QString &eventName, Json parameters = Json::object());

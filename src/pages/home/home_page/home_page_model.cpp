@@ -51,10 +51,6 @@ void markStoredTimetable(const AppContext &context, bool notify) {
         state.update([] {});
 }
 
-bool isSuccess(int status) {
-    return status >= 200 && status <= 299;
-}
-
 std::optional<qint64> wholeNumber(const Json &parameters, const char *key) {
     const auto it = parameters.is_object() ? parameters.find(key) : parameters.end();
     if (it == parameters.end() || !it->is_number_integer())
@@ -210,7 +206,7 @@ QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QD
         }
         co_return LoadOutcome::Denied;
     }
-    if (!isSuccess(response.statusCode))
+    if (!response.succeeded())
         co_return LoadOutcome::Failed;
     std::optional<TimetableAnswer> answer = readTimetableAnswer(response.decodedBody);
     if (!answer) {
@@ -463,7 +459,7 @@ QCoro::Task<> HomePageModel::runUpdateCheck() {
     if (!self)
         co_return;
     m_updateCheckResponse = response;
-    if (!isSuccess(response.statusCode))
+    if (!response.succeeded())
         co_return;
     const QString view = updateDialogView(response.decodedBody);
     if (view.isEmpty() || !m_hooks.showDialog)
