@@ -22,7 +22,7 @@ struct AppContext {
     AppStateNotifier *notifier = nullptr;
     SnackBarService *snackBars = nullptr;
     BackendEndpoint backend;
-    const AnalyticsLogger *analytics = nullptr;
+    const AnalyticsLogger *analytics = &AnalyticsLogger::collectionOff();
     UrlLauncher *urlLauncher = nullptr;
     // The cloud accounts that mirror the backend sign-ins; none when no cloud client runs.
     CloudAccounts *cloudAccounts = nullptr;

@@ -12,6 +12,12 @@ AnalyticsLogger::AnalyticsLogger(AnalyticsSink &sink, CurrentUserUid currentUser
     : m_sink(sink)
     , m_currentUserUid(std::move(currentUserUid)) {}
 
+const AnalyticsLogger &AnalyticsLogger::collectionOff() {
+    static CollectionOffSink sink;
+    static const AnalyticsLogger logger(sink, {});
+    return logger;
+}
+
 void AnalyticsLogger::logFirebaseEvent(const QString &eventName, Json parameters) const {
     if (!parameters.is_object())
         parameters = Json::object();

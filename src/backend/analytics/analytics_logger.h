@@ -17,6 +17,9 @@ public:
 
     AnalyticsLogger(AnalyticsSink &sink, CurrentUserUid currentUserUid);
 
+    // A logger whose events go nowhere, for code that is given none.
+    static const AnalyticsLogger &collectionOff();
+
     void logFirebaseEvent(const QString &eventName, Json parameters = Json::object()) const;
     // "sign_up" for the sign-in that created the account, else "login", with "method" "EMAIL".
     void logFirebaseAuthEvent(const CloudAccount &account) const;

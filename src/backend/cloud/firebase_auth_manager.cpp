@@ -86,8 +86,7 @@ QCoro::Task<AuthResult> FirebaseAuthManager::signInOrCreateAccount(bool create, 
     m_stream.publish(user);
     CloudSession session{signIn.account.uid, signIn.account.email, signIn.refreshToken};
     co_await m_sessions.save(std::move(session));
-    if (m_analytics)
-        m_analytics->logFirebaseAuthEvent(signIn.account);
+    m_analytics->logFirebaseAuthEvent(signIn.account);
     const UsersRecordResult record =
         co_await maybeCreateUser(*m_documents, signIn.account, signIn.idToken, m_now);
     if (record.error)
@@ -97,8 +96,7 @@ QCoro::Task<AuthResult> FirebaseAuthManager::signInOrCreateAccount(bool create, 
 }
 
 QCoro::Task<> FirebaseAuthManager::signOut() {
-    if (m_analytics)
-        m_analytics->logFirebaseEvent(u"SIGN_OUT"_s);
+    m_analytics->logFirebaseEvent(u"SIGN_OUT"_s);
     co_await m_sessions.clear();
     setCurrentUserRecord(std::nullopt);
     m_stream.publish(fromFirebaseUser(std::nullopt));

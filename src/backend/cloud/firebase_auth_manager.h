@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/auth_user_stream.h"
+#include "backend/analytics/analytics_logger.h"
 #include "backend/cloud/cloud_auth_client.h"
 #include "backend/cloud/cloud_session_store.h"
 #include "backend/cloud/firestore_client.h"
@@ -23,8 +24,6 @@ struct AuthResult {
 
 // Signs in, creates accounts and signs out with e-mail and password, mirrors the account in the
 // signed-in-user stream and remembers the session in the credential store.
-class AnalyticsLogger;
-
 class FirebaseAuthManager : public QObject {
     Q_OBJECT
 
@@ -68,5 +67,5 @@ private:
     AuthUserStream m_stream;
     std::optional<UsersRecord> m_currentUserRecord;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
-    const AnalyticsLogger *m_analytics = nullptr;
+    const AnalyticsLogger *m_analytics = &AnalyticsLogger::collectionOff();
 };

@@ -34,7 +34,7 @@ QCoro::Task<std::optional<ApiCallResponse>> guarded(Step step) {
 }
 
 QCoro::Task<ApiCallResponse> loadTimetable(AppContext ctx, QString scheme) {
-    logEvent(ctx, u"FullfetchPage_backend_call"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer =
         co_await GetTimetableCall::call(ctx.backend, ctx.appState->access(), scheme, 0, 0);
     if (!answer.succeeded())
@@ -47,7 +47,7 @@ QCoro::Task<ApiCallResponse> loadTimetable(AppContext ctx, QString scheme) {
         qCDebug(lcFullfetch) << "timetable answer of the wrong shape";
         co_return answer;
     }
-    logEvent(ctx, u"FullfetchPage_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_update_app_state"_s);
     ctx.appState->setTimetableResponse(getJsonField(week, "$.Monday[0]").is_array() ? week
                                                                                     : modifyTimetable(week));
     ctx.appState->setTimetableInitialTabIndex(activeIndex.get<int>());
@@ -55,19 +55,19 @@ QCoro::Task<ApiCallResponse> loadTimetable(AppContext ctx, QString scheme) {
 }
 
 QCoro::Task<ApiCallResponse> loadGrades(AppContext ctx, QString scheme) {
-    logEvent(ctx, u"FullfetchPage_backend_call"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer = co_await GetGradesCall::call(ctx.backend, ctx.appState->access(), scheme);
     if (!answer.succeeded())
         co_return answer;
     const Json body = bodyOf(answer);
-    logEvent(ctx, u"FullfetchPage_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_update_app_state"_s);
     ctx.appState->setGrades(getJsonField(body, "$.data"));
     ctx.appState->setGradeInfo(getJsonField(body, "$.info"));
     co_return answer;
 }
 
 QCoro::Task<ApiCallResponse> loadAbsences(AppContext ctx, QString scheme) {
-    logEvent(ctx, u"FullfetchPage_backend_call"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer =
         co_await GetAbsencesCall::call(ctx.backend, ctx.appState->access(), scheme);
     if (!answer.succeeded())
@@ -79,28 +79,28 @@ QCoro::Task<ApiCallResponse> loadAbsences(AppContext ctx, QString scheme) {
         qCDebug(lcFullfetch) << "absences answer of the wrong shape";
         co_return answer;
     }
-    logEvent(ctx, u"FullfetchPage_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_update_app_state"_s);
     ctx.appState->setAbsences(absences);
     ctx.appState->setAbsenceInfo(getJsonField(body, "$.info"));
     co_return answer;
 }
 
 QCoro::Task<ApiCallResponse> loadDetails(AppContext ctx, QString scheme) {
-    logEvent(ctx, u"FullfetchPage_backend_call"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer = co_await GetDetailsCall::call(ctx.backend, ctx.appState->access(), scheme);
     if (!answer.succeeded())
         co_return answer;
-    logEvent(ctx, u"FullfetchPage_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_update_app_state"_s);
     ctx.appState->setPersonalInfo(getJsonField(bodyOf(answer), "$.data[0]"));
     co_return answer;
 }
 
 QCoro::Task<ApiCallResponse> loadSemesters(AppContext ctx) {
-    logEvent(ctx, u"FullfetchPage_backend_call"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_backend_call"_s);
     const ApiCallResponse answer = co_await GetSemesterCall::call(ctx.backend, ctx.appState->access());
     if (!answer.succeeded())
         co_return answer;
-    logEvent(ctx, u"FullfetchPage_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_update_app_state"_s);
     ctx.appState->setSemester(getJsonField(bodyOf(answer), "$.semesters"));
     ctx.appState->update([] {});
     co_return answer;
@@ -108,11 +108,11 @@ QCoro::Task<ApiCallResponse> loadSemesters(AppContext ctx) {
 
 // The device token when there is one; the upload is sent either way and its answer not read.
 QCoro::Task<std::optional<QString>> sendDeviceToken(AppContext ctx) {
-    logEvent(ctx, u"FullfetchPage_request_permissions"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_request_permissions"_s);
     co_await requestPermission();
-    logEvent(ctx, u"FullfetchPage_custom_action"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_custom_action"_s);
     const std::optional<QString> token = co_await getFCMToken();
-    logEvent(ctx, u"FullfetchPage_backend_call"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_backend_call"_s);
     co_await SendFCMTokenCall::call(ctx.backend, ctx.appState->access(), token);
     co_return token;
 }
@@ -171,9 +171,9 @@ QCoro::Task<> FullfetchPageModel::load() {
             co_return;
         m_deviceToken = token;
     }
-    logEvent(ctx, u"FullfetchPage_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_update_app_state"_s);
     ctx.appState->setIsNotFirstStart(true);
     emit changed();
-    logEvent(ctx, u"FullfetchPage_navigate_to"_s);
+    ctx.analytics->logFirebaseEvent(u"FullfetchPage_navigate_to"_s);
     ctx.router->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"false"_s}});
 }

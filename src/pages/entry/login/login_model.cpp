@@ -110,7 +110,7 @@ QCoro::Task<> LoginModel::signIn() {
     ctx.appState->setPreviousUser(email);
     ctx.appState->setPreviousSchool(*school);
     rebuild();
-    logEvent(ctx, u"Button_action_block"_s);
+    ctx.analytics->logFirebaseEvent(u"Button_action_block"_s);
     co_await mirrorSignIn(ctx, email, password,
                           {u"CreateAccountFirebase_action_block"_s, u"CreateAccountFirebase_auth"_s});
     if (!self)

@@ -50,7 +50,7 @@ QCoro::Task<> ParentalCodeModel::signIn() {
     ctx.appState->setIsNotFirstStart(true);
     ctx.appState->setPreviousParentUser(email);
     rebuild();
-    logEvent(ctx, u"Button_action_block"_s);
+    ctx.analytics->logFirebaseEvent(u"Button_action_block"_s);
     co_await mirrorSignIn(ctx, email, code,
                           {u"CreateFirebaseAccount_action_block"_s, u"CreateFirebaseAccount_auth"_s});
     if (!self)

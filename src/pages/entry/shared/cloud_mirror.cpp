@@ -19,9 +19,10 @@ enum class Step { SignIn, Create };
 QCoro::Task<bool> runStep(AppContext context, Step step, QString typedEmail, QString secret,
                           MirrorCreationEvents creationEvents) {
     const bool create = step == Step::Create;
-    logEvent(context, create ? creationEvents.actionBlock : u"LogInFirebase_action_block"_s);
+    context.analytics->logFirebaseEvent(create ? creationEvents.actionBlock
+                                               : u"LogInFirebase_action_block"_s);
     const QString email = co_await verifyEmail(context, typedEmail);
-    logEvent(context, create ? creationEvents.auth : u"LogInFirebase_auth"_s);
+    context.analytics->logFirebaseEvent(create ? creationEvents.auth : u"LogInFirebase_auth"_s);
     if (context.notifier)
         context.notifier->prepareAuthEvent();
     // One await a statement: an await inside a conditional expression is miscompiled by g++ 12.
@@ -45,14 +46,14 @@ QCoro::Task<> mirrorSignIn(AppContext context, QString typedEmail, QString secre
         qCDebug(lcCloudMirror) << "no cloud client: the sign-in is not mirrored";
         co_return;
     }
-    logEvent(context, u"LoginCreate_action_block"_s);
+    context.analytics->logFirebaseEvent(u"LoginCreate_action_block"_s);
     if (!co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents))
         co_return;
     if (context.cloudAccounts->hasCurrentUserReference())
         co_return;
-    logEvent(context, u"LoginCreate_action_block"_s);
+    context.analytics->logFirebaseEvent(u"LoginCreate_action_block"_s);
     if (!co_await runStep(context, Step::Create, typedEmail, secret, creationEvents))
         co_return;
-    logEvent(context, u"LoginCreate_action_block"_s);
+    context.analytics->logFirebaseEvent(u"LoginCreate_action_block"_s);
     co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents);
 }

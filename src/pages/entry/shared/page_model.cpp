@@ -29,10 +29,5 @@ void PageModel::start() {
 }
 
 void PageModel::log(const QString &eventName, Json parameters) const {
-    logEvent(m_context, eventName, std::move(parameters));
-}
-
-void logEvent(const AppContext &context, const QString &eventName, Json parameters) {
-    if (context.analytics)
-        context.analytics->logFirebaseEvent(eventName, std::move(parameters));
+    m_context.analytics->logFirebaseEvent(eventName, std::move(parameters));
 }

@@ -42,6 +42,3 @@ private:
     AppServices *m_services = nullptr;
     AppContext m_context;
 };
-
-// Logs one analytics event when the context has a logger.
-void logEvent(const AppContext &context, const QString &eventName, Json parameters = Json::object());

@@ -34,11 +34,6 @@ const std::array<const char16_t *, 5> pullEvents{
     u"HOME_ListView_f6wjb625_ON_PULL_TO_REFRES", u"HOME_ListView_oqytgcqt_ON_PULL_TO_REFRES",
     u"HOME_ListView_bc1a2m7n_ON_PULL_TO_REFRES"};
 
-void logEvent(const AppContext &context, const QString &event) {
-    if (context.analytics)
-        context.analytics->logFirebaseEvent(event);
-}
-
 // Marks the current lesson in the stored week and stores it again; nothing when none is stored.
 void markStoredTimetable(const AppContext &context, bool notify) {
     VTAppState &state = *context.appState;
@@ -94,8 +89,7 @@ void HomePageModel::setContext(const AppContext &context) {
     connect(m_context.appState, &VTAppState::changed, this, &HomePageModel::rebuild, Qt::UniqueConnection);
     if (!m_screenViewLogged) {
         m_screenViewLogged = true;
-        if (m_context.analytics)
-            m_context.analytics->logFirebaseEvent(u"screen_view"_s, Json{{"screen_name", "HomePage"}});
+        m_context.analytics->logFirebaseEvent(u"screen_view"_s, Json{{"screen_name", "HomePage"}});
     }
     rebuild();
 }
@@ -170,8 +164,7 @@ void HomePageModel::installDefaultHooks() {
 }
 
 void HomePageModel::log(const QString &event, Json parameters) const {
-    if (m_context.analytics)
-        m_context.analytics->logFirebaseEvent(event, std::move(parameters));
+    m_context.analytics->logFirebaseEvent(event, std::move(parameters));
 }
 
 void HomePageModel::launch(QCoro::Task<> task) {
@@ -185,8 +178,8 @@ QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QD
     const AppContext context = m_context;
     const std::shared_ptr<quint64> serials = m_loadSerial;
     const bool byDate = date.has_value();
-    logEvent(context, byDate ? u"fetchTimetableNoRefreshTimestamp_backend"_s
-                             : u"fetchSaveTimetablenoRefresh_backend_call"_s);
+    context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_backend"_s
+                                               : u"fetchSaveTimetablenoRefresh_backend_call"_s);
     const quint64 serial = ++*serials;
     VTAppState &state = *context.appState;
     const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
@@ -198,8 +191,8 @@ QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QD
         co_return LoadOutcome::Superseded;
 
     if (response.statusCode == 404) {
-        logEvent(context, byDate ? u"fetchTimetableNoRefreshTimestamp_update_"_s
-                                 : u"fetchSaveTimetablenoRefresh_update_page_"_s);
+        context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_update_"_s
+                                                   : u"fetchSaveTimetablenoRefresh_update_page_"_s);
         if (self) {
             self->m_hasTimetable = false;
             self->rebuild();
@@ -215,20 +208,20 @@ QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QD
     }
 
     if (!byDate && state.timetableInitialTabIndex() != answer->activeIndex) {
-        logEvent(context, u"fetchSaveTimetablenoRefresh_update_page_"_s);
+        context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_update_page_"_s);
         if (self)
             self->m_activeDayInSync = false;
     }
-    logEvent(context, byDate ? u"fetchTimetableNoRefreshTimestamp_update_"_s
-                             : u"fetchSaveTimetablenoRefresh_update_app_s"_s);
+    context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_update_"_s
+                                               : u"fetchSaveTimetablenoRefresh_update_app_s"_s);
     storeTimetableAnswer(state, std::move(*answer));
     if (!byDate) {
-        logEvent(context, u"fetchSaveTimetablenoRefresh_action_block"_s);
-        logEvent(context, u"updateCurrentLesson_update_app_state"_s);
+        context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_action_block"_s);
+        context.analytics->logFirebaseEvent(u"updateCurrentLesson_update_app_state"_s);
         markStoredTimetable(context, true);
     }
-    logEvent(context, byDate ? u"fetchTimetableNoRefreshTimestamp_show_sn"_s
-                             : u"fetchSaveTimetablenoRefresh_show_snack_b"_s);
+    context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_show_sn"_s
+                                               : u"fetchSaveTimetablenoRefresh_show_snack_b"_s);
     if (context.snackBars)
         context.snackBars->show({u"Stundenplan aktualisiert!"_s, QColor::fromRgba(successColor), 1550});
     co_return LoadOutcome::Stored;
@@ -247,14 +240,14 @@ QCoro::Task<bool> HomePageModel::fetchTimetableNoRefreshTimestamp() {
 QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
     const QPointer<HomePageModel> self(this);
     const AppContext context = m_context;
-    logEvent(context, u"fetchSaveTimetable_action_block"_s);
+    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s);
     // The repeat asks for the same week or date as the first attempt.
     const std::optional<QDateTime> date = m_fetchByDate ? m_pickedDate : std::nullopt;
     const auto succeeded = [&](LoadOutcome outcome) {
         if (outcome != LoadOutcome::Stored && outcome != LoadOutcome::Denied)
             return false;
         if (self && !self->m_activeDayInSync) {
-            logEvent(context, u"fetchSaveTimetable_update_page_state"_s);
+            context.analytics->logFirebaseEvent(u"fetchSaveTimetable_update_page_state"_s);
             self->m_activeDayInSync = true;
         }
         return true;
@@ -265,18 +258,18 @@ QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
         co_return true;
     if (first == LoadOutcome::Superseded || !self)
         co_return false;
-    logEvent(context, u"fetchSaveTimetable_action_block"_s);
+    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s);
     const auto refreshToken = m_hooks.refreshToken;
     const bool renewed = refreshToken ? co_await refreshToken() : false;
     if (!renewed || !self)
         co_return false;
-    logEvent(context, u"fetchSaveTimetable_action_block"_s);
+    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s);
     const LoadOutcome repeat = co_await loadOnce(date);
     if (succeeded(repeat))
         co_return true;
     if (repeat == LoadOutcome::Superseded)
         co_return false;
-    logEvent(context, u"fetchSaveTimetable_show_snack_bar"_s);
+    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_show_snack_bar"_s);
     if (context.snackBars)
         context.snackBars->show({u"Fehlgeschlagen!"_s, QColor::fromRgba(failureColor), 4000});
     co_return false;

@@ -40,8 +40,7 @@ std::optional<QDateTime> TimetableDateSelectModel::doneResult() const {
 }
 
 void TimetableDateSelectModel::log(const QString &event) const {
-    if (m_context.analytics)
-        m_context.analytics->logFirebaseEvent(event);
+    m_context.analytics->logFirebaseEvent(event);
 }
 
 void TimetableDateSelectModel::done(int entryId) {

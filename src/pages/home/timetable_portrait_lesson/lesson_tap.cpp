@@ -8,10 +8,7 @@ using namespace Qt::StringLiterals;
 
 void handleLessonTap(const LessonTapTargets &targets, const Json &lesson, const QString &cardEvent,
                      QPointF cardCentre) {
-    auto log = [&](const QString &event) {
-        if (targets.analytics)
-            targets.analytics->logFirebaseEvent(event);
-    };
+    auto log = [&](const QString &event) { targets.analytics->logFirebaseEvent(event); };
     log(cardEvent);
     if (lessonFlag(lesson, "isLunchLesson")) {
         if (!hasLessonField(lesson, "menu"))

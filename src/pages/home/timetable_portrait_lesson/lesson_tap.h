@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/analytics/analytics_logger.h"
 #include "vantor/json/json_value.h"
 
 #include <QPointF>
@@ -7,11 +8,9 @@
 
 #include <functional>
 
-class AnalyticsLogger;
-
 // Where a tap on a lesson card leads.
 struct LessonTapTargets {
-    const AnalyticsLogger *analytics = nullptr;
+    const AnalyticsLogger *analytics = &AnalyticsLogger::collectionOff();
     // The lunch dialog with the lunch break's menu; unset: the detail dialog is shown instead.
     std::function<void(const Json &menu)> showLunchMenu;
     // The detail dialog with the dialog's look, its centre on the given window point.
