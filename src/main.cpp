@@ -50,7 +50,6 @@ int main(int argc, char *argv[]) {
     VTAppState appState(preferences, credentials);
     QCoro::waitFor(appState.initializePersistedState());
     onAppBackground(app, appState);
-    qmlRegisterSingletonInstance("Tafelo", 1, 0, "VTAppState", &appState);
 
     AppStateNotifier notifier;
     PageRegistry pages = AppServices::pageRegistry();
