@@ -1,13 +1,18 @@
+#include "app_state.h"
 #include "coach_mark_controller.h"
+#include "dev_backend.h"
+#include "memory_credential_store.h"
 #include "shell/app_services.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/theme/application_fonts.h"
 #include "walkthroughs/lesson_walkthrough.h"
 
+#include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
@@ -32,13 +37,15 @@ protected:
 // What the views under test need from outside: the update dialogs, a lesson tour, the router.
 class TestDriver : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString backend MEMBER m_backend CONSTANT)
     Q_PROPERTY(int entries READ entries NOTIFY changed)
     Q_PROPERTY(QStringList opened READ opened NOTIFY changed)
     Q_PROPERTY(QStringList tourEnds MEMBER m_tourEnds NOTIFY changed)
 
 public:
-    TestDriver(VTRouter *router, RecordingLauncher *launcher)
-        : m_router(router)
+    TestDriver(QString backend, VTRouter *router, RecordingLauncher *launcher)
+        : m_backend(std::move(backend))
+        , m_router(router)
         , m_launcher(launcher) {
         connect(router, &VTRouter::stackChanged, this, &TestDriver::changed);
     }
@@ -64,6 +71,7 @@ signals:
     void changed();
 
 private:
+    QString m_backend;
     VTRouter *m_router;
     RecordingLauncher *m_launcher;
     QStringList m_tourEnds;
@@ -75,12 +83,16 @@ class Setup : public QObject {
 public:
     Setup()
         : m_router(&m_notifier, AppServices::pageRegistry())
-        , m_services(AppContext{.router = &m_router,
+        , m_services(AppContext{.appState = &m_state,
+                                .router = &m_router,
                                 .notifier = &m_notifier,
                                 .snackBars = &m_snackBars,
-                                .backend = BackendEndpoint{nullptr, u"http://127.0.0.1:9"_s},
+                                .backend = BackendEndpoint{&m_api, m_server.baseUrl()},
                                 .urlLauncher = &m_launcher})
-        , m_driver(&m_router, &m_launcher) {}
+        , m_driver(m_server.baseUrl(), &m_router, &m_launcher) {
+        if (m_port == 0)
+            qFatal("The local backend cannot listen on a free loopback port");
+    }
 
 public slots:
     void applicationAvailable() {
@@ -95,6 +107,14 @@ public slots:
     }
 
 private:
+    QTemporaryDir m_folder;
+    PreferencesStore m_prefs{m_folder.path()};
+    MemoryCredentialStore m_credentials;
+    VTAppState m_state{m_prefs, m_credentials};
+    QNetworkAccessManager m_network;
+    ApiManager m_api{m_network};
+    DevBackend m_server;
+    quint16 m_port = m_server.listenOnLoopback(0);
     AppStateNotifier m_notifier;
     VTRouter m_router;
     SnackBarService m_snackBars;
