@@ -68,14 +68,21 @@ Json DevBackend::savedState() const {
 }
 
 bool DevBackend::restoreState(const Json &state) {
+    // All parts or none.
+    SchoolState school = m_api->state();
+    TokenStore tokens = m_tokens;
+    CloudApi cloud = m_cloud;
     try {
-        restoreWrittenData(m_api->state(), state.at("school"));
-        m_tokens.restore(state.at("tokens"));
-        m_cloud.restore(state.at("cloud"));
-        return true;
+        restoreWrittenData(school, state.at("school"));
+        tokens.restore(state.at("tokens"));
+        cloud.restore(state.at("cloud"));
     } catch (const std::exception &) {
         return false;
     }
+    m_api->state() = std::move(school);
+    m_tokens = std::move(tokens);
+    m_cloud = std::move(cloud);
+    return true;
 }
 
 void DevBackend::saveState() {

@@ -40,8 +40,10 @@ int main(int argc, char *argv[]) {
     DevBackend backend(options);
     if (parser.isSet(stateOption)) {
         if (const std::optional<QString> error = backend.keepStateIn(parser.value(stateOption))) {
-            std::fprintf(stderr, "Cannot use the state file: %s (start fresh to replace it)\n",
-                         qPrintable(*error));
+            std::fprintf(
+                stderr,
+                "Cannot use the state file: %s (delete it, or use scripts/run --fresh, to start anew)\n",
+                qPrintable(*error));
             return 1;
         }
     }

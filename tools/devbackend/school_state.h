@@ -46,5 +46,5 @@ QDate schoolWeekMonday(QDate day);
 // What writes change (grades and exams, notification switches and options, the parent account,
 // device ids and feedback), to be kept between runs; the rest is sample data built anew.
 Json writtenData(const SchoolState &state);
-// Throws a std::exception when the value has another shape; state is then unchanged.
+// Throws a std::exception when the value has another shape.
 void restoreWrittenData(SchoolState &state, const Json &data);

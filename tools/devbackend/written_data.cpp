@@ -26,16 +26,14 @@ Json writtenData(const SchoolState &state) {
 }
 
 void restoreWrittenData(SchoolState &state, const Json &data) {
-    SchoolState restored = state;
-    restored.semesters = listAt(data, "semesters");
-    restored.nextExamId = data.at("nextExamId").get<qint64>();
-    restored.timetableNotifications = data.at("timetableNotifications").get<bool>();
-    restored.gradeNotifications = data.at("gradeNotifications").get<bool>();
-    restored.notificationSettings = listAt(data, "notificationSettings");
+    state.semesters = listAt(data, "semesters");
+    state.nextExamId = data.at("nextExamId").get<qint64>();
+    state.timetableNotifications = data.at("timetableNotifications").get<bool>();
+    state.gradeNotifications = data.at("gradeNotifications").get<bool>();
+    state.notificationSettings = listAt(data, "notificationSettings");
     const Json &parent = data.at("parentAccount");
-    restored.parentAccount = parent.is_null() ? std::nullopt : std::optional<Json>(parent);
-    restored.deviceIds = listAt(data, "deviceIds");
-    restored.features = listAt(data, "features");
-    restored.bugs = listAt(data, "bugs");
-    state = std::move(restored);
+    state.parentAccount = parent.is_null() ? std::nullopt : std::optional<Json>(parent);
+    state.deviceIds = listAt(data, "deviceIds");
+    state.features = listAt(data, "features");
+    state.bugs = listAt(data, "bugs");
 }
