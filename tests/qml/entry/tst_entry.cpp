@@ -77,50 +77,50 @@ private:
     QStringList m_tourEnds;
 };
 
+// The services the views reach, over the local backend on a free port.
+struct EntryServices {
+    QTemporaryDir folder;
+    PreferencesStore prefs{folder.path()};
+    MemoryCredentialStore credentials;
+    VTAppState state{prefs, credentials};
+    QNetworkAccessManager network;
+    ApiManager api{network};
+    DevBackend server;
+    quint16 port = server.listenOnLoopback(0);
+    AppStateNotifier notifier;
+    VTRouter router{&notifier, AppServices::pageRegistry()};
+    SnackBarService snackBars;
+    RecordingLauncher launcher;
+    AppServices services{AppContext{.appState = &state,
+                                    .router = &router,
+                                    .notifier = &notifier,
+                                    .snackBars = &snackBars,
+                                    .backend = BackendEndpoint{&api, server.baseUrl()},
+                                    .urlLauncher = &launcher}};
+    TestDriver driver{server.baseUrl(), &router, &launcher};
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
-public:
-    Setup()
-        : m_router(&m_notifier, AppServices::pageRegistry())
-        , m_services(AppContext{.appState = &m_state,
-                                .router = &m_router,
-                                .notifier = &m_notifier,
-                                .snackBars = &m_snackBars,
-                                .backend = BackendEndpoint{&m_api, m_server.baseUrl()},
-                                .urlLauncher = &m_launcher})
-        , m_driver(m_server.baseUrl(), &m_router, &m_launcher) {
-        if (m_port == 0)
-            qFatal("The local backend cannot listen on a free loopback port");
-    }
-
 public slots:
+    // The backend's sockets need the application.
     void applicationAvailable() {
         QQuickStyle::setStyle(u"Material"_s);
         loadApplicationFonts();
+        m_services = std::make_unique<EntryServices>();
+        if (m_services->port == 0)
+            qFatal("The local backend cannot listen on a free loopback port");
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImportPath(u"qrc:/"_s);
-        m_notifier.update({true, u"uid"_s, u"student@example.ch"_s});
-        m_notifier.stopShowingSplashImage();
-        engine->rootContext()->setContextProperty(u"driver"_s, &m_driver);
+        m_services->notifier.update({true, u"uid"_s, u"student@example.ch"_s});
+        m_services->notifier.stopShowingSplashImage();
+        engine->rootContext()->setContextProperty(u"driver"_s, &m_services->driver);
     }
 
 private:
-    QTemporaryDir m_folder;
-    PreferencesStore m_prefs{m_folder.path()};
-    MemoryCredentialStore m_credentials;
-    VTAppState m_state{m_prefs, m_credentials};
-    QNetworkAccessManager m_network;
-    ApiManager m_api{m_network};
-    DevBackend m_server;
-    quint16 m_port = m_server.listenOnLoopback(0);
-    AppStateNotifier m_notifier;
-    VTRouter m_router;
-    SnackBarService m_snackBars;
-    RecordingLauncher m_launcher;
-    AppServices m_services;
-    TestDriver m_driver;
+    std::unique_ptr<EntryServices> m_services;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(entry, Setup)
