@@ -13,7 +13,7 @@ Window {
     Loader {
         anchors.fill: parent
         asynchronous: true
-        source: "qrc:/AppContent.qml"
+        source: "AppContent.qml"
     }
 
     SplashScreen {

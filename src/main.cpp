@@ -4,6 +4,7 @@
 #include "backend/cloud/cloud_app.h"
 #include "backend/cloud/firebase_auth_manager.h"
 #include "backend/push_notifications/push_notifications_handler.h"
+#include "backend_addresses.h"
 #include "custom_code/actions/app_lifecycle_observer.h"
 #include "pages/entry/shared/firebase_cloud_accounts.h"
 #include "pages/pages.h"
@@ -28,6 +29,7 @@ using namespace std::chrono_literals;
 
 Q_LOGGING_CATEGORY(lcStartup, "tafelo.startup", QtWarningMsg)
 
+Q_IMPORT_QML_PLUGIN(TafeloPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
@@ -38,9 +40,12 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
 
+    const std::optional<BackendAddresses> addresses = backendAddresses();
+    if (!addresses)
+        return 2;
     QNetworkAccessManager network;
     ApiManager api(network);
-    CloudApp *cloudApp = startCloudClient(api, CloudClientOptions::fromBuildConfig());
+    CloudApp *cloudApp = startCloudClient(api, addresses->cloud);
 
     // The store of the theme's mode, before the state store is loaded.
     PreferencesStore preferences(PreferencesStore::defaultFolder());
@@ -70,7 +75,7 @@ int main(int argc, char *argv[]) {
         .router = &router,
         .notifier = &notifier,
         .snackBars = &snackBars,
-        .backend = BackendEndpoint{&api},
+        .backend = BackendEndpoint{&api, addresses->backendHost},
         .analytics = &analytics,
         .urlLauncher = &urlLauncher,
         .cloudAccounts = &cloudAccounts,
@@ -97,7 +102,7 @@ int main(int argc, char *argv[]) {
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(u"qrc:/Main.qml"_s));
+    engine.load(QUrl(u"qrc:/Tafelo/Main.qml"_s));
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,

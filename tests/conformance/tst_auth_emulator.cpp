@@ -25,7 +25,7 @@ private slots:
     void initTestCase() {
         const QString base = qEnvironmentVariable("TAFELO_AUTH_EMULATOR");
         if (base.isEmpty())
-            QSKIP("Run through with_auth_emulator.sh");
+            QFAIL("No emulator: run through with_auth_emulator.sh");
         m_app.api = &m_api;
         m_app.options = CloudClientOptions::fromBuildConfig();
         m_app.options.projectId = u"demo-tafelo"_s;

@@ -1,7 +1,10 @@
 #include "backend/api_requests/api_calls.h"
 #include "dev_backend.h"
+#include "timetable_sample.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -46,10 +49,17 @@ private slots:
     void noAccessSwitchPerArea();
     void faultSwitchesOverHttp_data();
     void faultSwitchesOverHttp();
+    void weekTableHoldsEveryEntryOfTheDayLists();
+    void writesAndSessionsOutliveARestart();
+    void stateFileIsWrittenOnlyWhenSomethingChanged();
+    void unusableStateFileIsRefused_data();
+    void unusableStateFileIsRefused();
 
 private:
     QString signIn();
     ApiCallResponse control(const char *action, const Json &body);
+    ApiCallResponse post(const QString &path, const Json &body);
+    void restart(const QString &stateFile);
 
     QDateTime m_now;
     QNetworkAccessManager m_network;
@@ -86,6 +96,22 @@ ApiCallResponse TestDevBackend::control(const char *action, const Json &body) {
     return run(m_api->makeApiCall(
         u"control"_s, m_server->baseUrl() + u"/__control/"_s + QLatin1String(action), ApiCallType::Post,
         Json::object(), Json::object(), QString::fromStdString(writeJson(body)), BodyType::Json));
+}
+
+ApiCallResponse TestDevBackend::post(const QString &path, const Json &body) {
+    return run(m_api->makeApiCall(u"post"_s, m_server->baseUrl() + path, ApiCallType::Post, Json::object(),
+                                  Json::object(), writeJsonText(body), BodyType::Json));
+}
+
+// A new backend process, as the next run starts it, on another port.
+void TestDevBackend::restart(const QString &stateFile) {
+    DevBackendOptions options;
+    options.tokenLifetime = std::chrono::seconds(600);
+    options.clock = [this] { return m_now; };
+    m_server = std::make_unique<DevBackend>(options);
+    QCOMPARE(m_server->keepStateIn(stateFile), std::nullopt);
+    QVERIFY(m_server->listenOnLoopback(0) != 0);
+    m_backend.baseUrl = m_server->baseUrl();
 }
 
 void TestDevBackend::everyCallAnswersAsThePagesRead() {
@@ -361,6 +387,81 @@ void TestDevBackend::faultSwitchesOverHttp() {
     QCOMPARE(control("clearFaults", Json::object()).statusCode, 200);
     m_api->setTransferTimeout(ApiManager::defaultTransferTimeout);
     QCOMPARE(run(GetAbsencesCall::call(m_backend, access, u"Bearer"_s)).statusCode, 200);
+}
+
+void TestDevBackend::weekTableHoldsEveryEntryOfTheDayLists() {
+    const Json week = timetableAnswer(QDate(2026, 12, 14), m_now);
+    const char *days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
+    for (std::size_t column = 0; column < 5; ++column) {
+        Json entries = Json::array();
+        for (const Json &row : week.at("dataLandscape"))
+            if (!row.at(column).value("isLandscapeFiller", false))
+                entries.push_back(row.at(column));
+        QCOMPARE_JSON(entries, week.at("data").at(days[column]));
+    }
+}
+
+void TestDevBackend::writesAndSessionsOutliveARestart() {
+    QTemporaryDir folder;
+    const QString stateFile = folder.filePath(u"state.json"_s);
+    restart(stateFile);
+    const ApiCallResponse login = run(LoginCall::call(m_backend, school, email, password));
+    const QString access =
+        QString::fromStdString(RefreshTokenCall::access(login.decodedBody)->get<std::string>());
+    const QString refresh = QString::fromStdString(LoginCall::refresh(login.decodedBody)->get<std::string>());
+    QCOMPARE(run(ManageNotificationsCall::call(m_backend, access, false, true)).statusCode, 200);
+    const ApiCallResponse account =
+        post(u"/identitytoolkit.googleapis.com/v1/accounts:signUp?key=k"_s,
+             Json{{"email", email.toStdString()}, {"password", password.toStdString()}});
+    QCOMPARE(account.statusCode, 200);
+
+    restart(stateFile);
+    QCOMPARE(run(GetNewsCall::call(m_backend, access, u"Bearer"_s)).statusCode, 200);
+    const ApiCallResponse status = run(GetNotificationStatusCall::call(m_backend, access));
+    QCOMPARE(GetNotificationStatusCall::timetableStatus(status.decodedBody), false);
+    QCOMPARE(GetNotificationStatusCall::gradeStatus(status.decodedBody), true);
+    QCOMPARE(run(RefreshTokenCall::call(m_backend, refresh)).statusCode, 200);
+    const Json renewal{{"grant_type", "refresh_token"},
+                       {"refresh_token", at(account.decodedBody, "$.refreshToken")}};
+    QCOMPARE(post(u"/securetoken.googleapis.com/v1/token?key=k"_s, renewal).statusCode, 200);
+    QCOMPARE(post(u"/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword?key=k"_s,
+                  Json{{"email", email.toStdString()}, {"password", password.toStdString()}})
+                 .statusCode,
+             200);
+}
+
+void TestDevBackend::stateFileIsWrittenOnlyWhenSomethingChanged() {
+    QTemporaryDir folder;
+    const QString stateFile = folder.filePath(u"state.json"_s);
+    restart(stateFile);
+    const QString access = signIn();
+    QVERIFY(QFile::remove(stateFile));
+    QCOMPARE(run(GetGradesCall::call(m_backend, access, u"Bearer"_s)).statusCode, 200);
+    QCOMPARE(run(GetTimetableCall::call(m_backend, access, u"Bearer"_s, 0, 0)).statusCode, 200);
+    QVERIFY(!QFile::exists(stateFile));
+    QCOMPARE(run(FeatureCall::call(m_backend, access, u"Dunkelmodus"_s)).statusCode, 200);
+    QVERIFY(QFile::exists(stateFile));
+}
+
+void TestDevBackend::unusableStateFileIsRefused_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("no JSON") << QByteArray("{\"school\": ");
+    QTest::newRow("no object") << QByteArray("[]");
+    QTest::newRow("parts of another shape") << QByteArray("{\"school\": {}, \"tokens\": [], \"cloud\": 1}");
+}
+
+void TestDevBackend::unusableStateFileIsRefused() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(u"state.json"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    DevBackend server;
+    const std::optional<QString> error = server.keepStateIn(file.fileName());
+    QVERIFY(error && error->contains(file.fileName()));
+    QFile kept(file.fileName());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content); // left for the user to look at
 }
 
 QTEST_GUILESS_MAIN(TestDevBackend)

@@ -21,16 +21,37 @@ bool xdotool(const QStringList &arguments) {
 
 } // namespace
 
-// The real program on a virtual X display (input cannot reach an offscreen window from outside)
-// against the local backend at the program's built-in address.
+// The program's development build on a virtual X display (input cannot reach an offscreen window
+// from outside) against a local backend of the test's own on a free port, which keeps its state in
+// a file between starts as the run script's does.
 class TestSignIn : public QObject {
     Q_OBJECT
 
     QTemporaryDir home;
     QProcess tafelo;
     QByteArray output;
+    std::unique_ptr<DevBackend> backend;
+    QList<QPair<QString, int>> answers; // path and status, as the backend answered since its start
 
     QString dataFolder() const { return home.filePath(u"data/Tafelo/Tafelo"_s); }
+
+    bool startBackend() {
+        answers.clear();
+        backend = std::make_unique<DevBackend>();
+        if (const std::optional<QString> error =
+                backend->keepStateIn(home.filePath(u"backend-state.json"_s))) {
+            qWarning().noquote() << *error;
+            return false;
+        }
+        if (backend->listenOnLoopback(0) == 0) {
+            qWarning("The test's own local backend cannot listen on a free loopback port");
+            return false;
+        }
+        connect(backend.get(), &DevBackend::answered, this, [this](const QString &path, int status) {
+            answers.append({path, status});
+        });
+        return true;
+    }
 
     void start() {
         output.clear();
@@ -40,9 +61,10 @@ class TestSignIn : public QObject {
         env.insert(u"HOME"_s, home.path());
         env.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
         env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+        env.insert(u"TAFELO_DEV_BACKEND"_s, backend->baseUrl());
         tafelo.setProcessEnvironment(env);
         tafelo.setProcessChannelMode(QProcess::MergedChannels);
-        tafelo.start(QStringLiteral(TAFELO_BINARY));
+        tafelo.start(QStringLiteral(TAFELO_DEV_BINARY));
         QVERIFY(tafelo.waitForStarted());
     }
 
@@ -53,6 +75,14 @@ class TestSignIn : public QObject {
         if (!shown)
             qWarning().noquote() << "not shown:" << line << "\nlog:\n" << output;
         return shown;
+    }
+
+    QString storedWeekTable() const {
+        PreferencesStore stored(dataFolder());
+        stored.load();
+        const std::optional<PreferenceValue> rows = stored.value(u"vt_TimetableLandscape"_s);
+        return rows && std::holds_alternative<QStringList>(*rows) ? std::get<QStringList>(*rows).join(u'\n')
+                                                                  : QString();
     }
 
     void stop() {
@@ -67,10 +97,7 @@ private slots:
     }
 
     void studentSignsInAndTheNextStartSkipsTheSignIn() {
-        // The program's backend address is built in; a backend already listening there (the
-        // run script's) serves just as well.
-        DevBackend server;
-        server.listenOnLoopback(8787);
+        QVERIFY(startBackend());
 
         // The school and the e-mail of an earlier sign-in are preset; the password is typed.
         {
@@ -96,6 +123,10 @@ private slots:
         // One load, which no step left early.
         QCOMPARE(output.count("first full load starts for a student"), 1);
         QVERIFY(!output.contains("load step failed"));
+        QVERIFY(answers.contains(QPair<QString, int>(u"/api/token"_s, 200)));
+        // The home page's own load stores the week table, whose rows hold the split slot's second
+        // lesson too.
+        QTRY_VERIFY_WITH_TIMEOUT(storedWeekTable().contains(u"\"subjectName\":\"Italienisch\""_s), 15000);
         stop();
 
         PreferencesStore stored(dataFolder());
@@ -104,10 +135,17 @@ private slots:
         QCOMPARE(stored.value(u"vt_isParentalMode"_s), std::optional<PreferenceValue>(false));
         QVERIFY(stored.contains(u"vt_TimetableResponse"_s));
 
-        // A second start goes past the sign-in page to the home route with the stored state.
+        // The next run: a new backend from the kept state on another port. The stored sessions
+        // are still valid there, so the program goes past the sign-in page to the home route and
+        // loads the week without being refused.
+        backend.reset();
+        QVERIFY(startBackend());
         start();
         QVERIFY(shows("showing \"HomePageWidget\" at \"/\""));
+        QTRY_VERIFY_WITH_TIMEOUT(answers.contains(QPair<QString, int>(u"/api/timetable"_s, 200)), 15000);
         QVERIFY(!output.contains("\"LoginWidget\""));
+        for (const auto &[path, status] : std::as_const(answers))
+            QVERIFY2(status != 401, qPrintable(path));
     }
 };
 

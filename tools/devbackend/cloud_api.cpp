@@ -178,3 +178,65 @@ DevReply CloudApi::document(const DevRequest &request, const QString &path) {
     }
     return documentError(405, "INVALID_ARGUMENT", u"Method not allowed."_s);
 }
+
+namespace {
+
+Json tokensToJson(const QHash<QString, QString> &tokens) {
+    Json json = Json::object();
+    for (auto entry = tokens.constBegin(); entry != tokens.constEnd(); ++entry)
+        json[entry.key().toStdString()] = entry->toStdString();
+    return json;
+}
+
+QHash<QString, QString> tokensFromJson(const Json &json) {
+    QHash<QString, QString> tokens;
+    for (const auto &[token, uid] : json.items())
+        tokens.insert(QString::fromStdString(token), QString::fromStdString(uid.get<std::string>()));
+    return tokens;
+}
+
+QByteArray bytesIn(const Json &json, const char *key) {
+    return QByteArray::fromBase64(QByteArray::fromStdString(json.at(key).get<std::string>()));
+}
+
+} // namespace
+
+Json CloudApi::toJson() const {
+    Json accounts = Json::array();
+    for (const Account &account : m_accounts)
+        accounts.push_back({{"uid", account.uid.toStdString()},
+                            {"email", account.email.toStdString()},
+                            {"salt", account.salt.toBase64().toStdString()},
+                            {"passwordHash", account.passwordHash.toBase64().toStdString()},
+                            {"createdAt", account.createdAt},
+                            {"lastLoginAt", account.lastLoginAt}});
+    Json documents = Json::object();
+    for (auto entry = m_documents.constBegin(); entry != m_documents.constEnd(); ++entry)
+        documents[entry.key().toStdString()] = *entry;
+    return Json{{"accounts", accounts},
+                {"idTokens", tokensToJson(m_idTokens)},
+                {"refreshTokens", tokensToJson(m_refreshTokens)},
+                {"documents", documents}};
+}
+
+void CloudApi::restore(const Json &cloud) {
+    QHash<QString, Account> accounts;
+    for (const Json &json : cloud.at("accounts")) {
+        const Account account{QString::fromStdString(json.at("uid").get<std::string>()),
+                              QString::fromStdString(json.at("email").get<std::string>()),
+                              bytesIn(json, "salt"),
+                              bytesIn(json, "passwordHash"),
+                              json.at("createdAt").get<qint64>(),
+                              json.at("lastLoginAt").get<qint64>()};
+        accounts.insert(account.email.toLower(), account);
+    }
+    QHash<QString, Json> documents;
+    for (const auto &[path, fields] : cloud.at("documents").items())
+        documents.insert(QString::fromStdString(path), fields);
+    QHash<QString, QString> idTokens = tokensFromJson(cloud.at("idTokens"));
+    QHash<QString, QString> refreshTokens = tokensFromJson(cloud.at("refreshTokens"));
+    m_accounts = std::move(accounts);
+    m_idTokens = std::move(idTokens);
+    m_refreshTokens = std::move(refreshTokens);
+    m_documents = std::move(documents);
+}

@@ -18,6 +18,11 @@ public:
     const QHash<QString, Json> &documents() const { return m_documents; }
     int documentWrites() const { return m_documentWrites; }
 
+    // Accounts, tokens and documents, to be kept between runs. restore throws a std::exception when
+    // the value has another shape.
+    Json toJson() const;
+    void restore(const Json &cloud);
+
 private:
     struct Account {
         QString uid;

@@ -1,5 +1,6 @@
 #include "dev_backend.h"
 
+#include <QDebug>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
@@ -49,11 +50,59 @@ QString DevBackend::baseUrl() const {
     return u"http://127.0.0.1:%1"_s.arg(m_port);
 }
 
+std::optional<QString> DevBackend::keepStateIn(const QString &path) {
+    auto file = std::make_unique<StateFile>(path);
+    const StateFile::Read stored = file->read();
+    if (!stored.error.isEmpty())
+        return stored.error;
+    if (stored.state && !restoreState(*stored.state))
+        return u"%1 holds a backend state of another shape"_s.arg(path);
+    m_stateFile = std::move(file);
+    saveState();
+    return std::nullopt;
+}
+
+Json DevBackend::savedState() const {
+    return Json{
+        {"school", writtenData(m_api->state())}, {"tokens", m_tokens.toJson()}, {"cloud", m_cloud.toJson()}};
+}
+
+bool DevBackend::restoreState(const Json &state) {
+    // All parts or none.
+    SchoolState school = m_api->state();
+    TokenStore tokens = m_tokens;
+    CloudApi cloud = m_cloud;
+    try {
+        restoreWrittenData(school, state.at("school"));
+        tokens.restore(state.at("tokens"));
+        cloud.restore(state.at("cloud"));
+    } catch (const std::exception &) {
+        return false;
+    }
+    m_api->state() = std::move(school);
+    m_tokens = std::move(tokens);
+    m_cloud = std::move(cloud);
+    return true;
+}
+
+void DevBackend::saveState() {
+    if (m_stateFile && !m_stateFile->writeIfChanged(savedState()))
+        qWarning().noquote() << "Cannot write the backend state to" << m_stateFile->path();
+}
+
+DevReply DevBackend::answer(const DevRequest &request) {
+    DevReply reply = CloudApi::handles(request.path) ? m_cloud.handle(request) : m_api->handle(request);
+    saveState();
+    emit answered(request.path, reply.status);
+    return reply;
+}
+
 bool DevBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
     DevRequest devRequest = copyRequest(request);
     if (devRequest.path.startsWith(u"/__control/"_s)) {
         QHttpServerResponder responder = makeResponder(request, socket);
         respond(responder, control(devRequest));
+        saveState();
         return true;
     }
     if (const std::optional<Fault> fault = m_faults.forPath(devRequest.path)) {
@@ -61,8 +110,7 @@ bool DevBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         return true;
     }
     QHttpServerResponder responder = makeResponder(request, socket);
-    respond(responder,
-            CloudApi::handles(devRequest.path) ? m_cloud.handle(devRequest) : m_api->handle(devRequest));
+    respond(responder, answer(devRequest));
     return true;
 }
 
@@ -85,7 +133,7 @@ void DevBackend::answerWithFault(const QHttpServerRequest &request, QTcpSocket *
         else if (fault.status)
             respond(*responder, message(*fault.status, "Simulierter Fehler"));
         else
-            respond(*responder, m_api->handle(devRequest));
+            respond(*responder, answer(devRequest));
     };
     if (fault.delay.count() > 0)
         QTimer::singleShot(fault.delay, this, finish);

@@ -4,6 +4,7 @@
 #include "dev_request.h"
 #include "fault_switches.h"
 #include "school_api.h"
+#include "state_file.h"
 #include "token_store.h"
 
 #include <QAbstractHttpServer>
@@ -27,6 +28,9 @@ public:
 
     // 0 picks a free port. The port listened on, or 0 when listening failed.
     quint16 listenOnLoopback(quint16 port);
+    // Keeps what writes change and the sessions in the file from now on; a state the file holds
+    // already replaces the fresh one. An error text when the file cannot be used.
+    std::optional<QString> keepStateIn(const QString &path);
     QString baseUrl() const;
 
     SchoolState &state() { return m_api->state(); }
@@ -34,12 +38,20 @@ public:
     FaultSwitches &faults() { return m_faults; }
     CloudApi &cloud() { return m_cloud; }
 
+signals:
+    // After every answer of the school backend or the cloud services.
+    void answered(const QString &path, int status);
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
     DevReply control(const DevRequest &request);
+    DevReply answer(const DevRequest &request);
+    Json savedState() const;
+    bool restoreState(const Json &state);
+    void saveState();
     void answerWithFault(const QHttpServerRequest &request, QTcpSocket *socket, DevRequest devRequest,
                          const Fault &fault);
 
@@ -48,4 +60,5 @@ private:
     CloudApi m_cloud;
     FaultSwitches m_faults;
     quint16 m_port = 0;
+    std::unique_ptr<StateFile> m_stateFile;
 };

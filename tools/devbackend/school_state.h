@@ -42,3 +42,9 @@ SchoolState makeSampleState(QDate today);
 
 // The Monday of the school week shown for a day; a Saturday or Sunday shows the next week.
 QDate schoolWeekMonday(QDate day);
+
+// What writes change (grades and exams, notification switches and options, the parent account,
+// device ids and feedback), to be kept between runs; the rest is sample data built anew.
+Json writtenData(const SchoolState &state);
+// Throws a std::exception when the value has another shape.
+void restoreWrittenData(SchoolState &state, const Json &data);

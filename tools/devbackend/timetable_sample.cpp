@@ -2,6 +2,7 @@
 
 #include "menu_sample.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -154,8 +155,8 @@ const char *dayKeys[5] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"
 
 Json timetableAnswer(QDate monday, const QDateTime &now) {
     Json data = Json::object();
-    // Per slot and day the first entry, for the week table.
-    std::array<std::array<Json, 5>, periods.size()> grid;
+    // Per slot and day the entries held then; a slot with two lessons on a day takes two rows.
+    std::array<std::array<std::vector<Json>, 5>, periods.size()> grid;
     Json dayDates = Json::array();
     for (int day = 0; day < 5; ++day) {
         const QDate date = monday.addDays(day);
@@ -165,32 +166,29 @@ Json timetableAnswer(QDate monday, const QDateTime &now) {
         for (const Entry &entry : week[std::size_t(day)]) {
             if (!lunchAdded && entry.slot > 5) {
                 lessons.push_back(lunchRecord(date, now));
-                grid[5][std::size_t(day)] = lessons.back();
+                grid[5][std::size_t(day)].push_back(lessons.back());
                 lunchAdded = true;
             }
             lessons.push_back(lessonRecord(entry, date, now));
-            Json &cell = grid[std::size_t(entry.slot)][std::size_t(day)];
-            if (cell.is_null()) {
-                cell = lessons.back();
-                cell.erase("isSameTimeAsAbove");
-            }
+            grid[std::size_t(entry.slot)][std::size_t(day)].push_back(lessons.back());
         }
         if (!lunchAdded) {
             lessons.push_back(lunchRecord(date, now));
-            grid[5][std::size_t(day)] = lessons.back();
+            grid[5][std::size_t(day)].push_back(lessons.back());
         }
         data[dayKeys[day]] = lessons;
     }
     Json rows = Json::array();
-    for (auto &slotRow : grid) {
-        Json row = Json::array();
-        bool anyEntry = false;
-        for (Json &cell : slotRow) {
-            anyEntry = anyEntry || !cell.is_null();
-            row.push_back(cell.is_null() ? Json{{"isLandscapeFiller", true}} : cell);
-        }
-        if (anyEntry)
+    for (const auto &slot : grid) {
+        std::size_t depth = 0;
+        for (const std::vector<Json> &entries : slot)
+            depth = std::max(depth, entries.size());
+        for (std::size_t line = 0; line < depth; ++line) {
+            Json row = Json::array();
+            for (const std::vector<Json> &entries : slot)
+                row.push_back(line < entries.size() ? entries[line] : Json{{"isLandscapeFiller", true}});
             rows.push_back(row);
+        }
     }
     const QDate today = now.date();
     const qint64 offset = monday.daysTo(today);

@@ -58,3 +58,39 @@ void TokenStore::expireAll() {
     for (AccessEntry &entry : m_access)
         entry.expiresAt = past;
 }
+
+namespace {
+
+const char *kindName(SessionKind kind) {
+    return kind == SessionKind::Student ? "student" : "parent";
+}
+
+SessionKind kindNamed(const Json &name) {
+    return name.get<std::string>() == "parent" ? SessionKind::Parent : SessionKind::Student;
+}
+
+} // namespace
+
+Json TokenStore::toJson() const {
+    Json access = Json::object();
+    for (auto entry = m_access.constBegin(); entry != m_access.constEnd(); ++entry)
+        access[entry.key().toStdString()] = {{"kind", kindName(entry->kind)},
+                                             {"expiresAt", entry->expiresAt.toMSecsSinceEpoch()}};
+    Json refresh = Json::object();
+    for (auto entry = m_refresh.constBegin(); entry != m_refresh.constEnd(); ++entry)
+        refresh[entry.key().toStdString()] = kindName(*entry);
+    return Json{{"access", access}, {"refresh", refresh}};
+}
+
+void TokenStore::restore(const Json &tokens) {
+    QHash<QString, AccessEntry> access;
+    for (const auto &[token, entry] : tokens.at("access").items())
+        access.insert(QString::fromStdString(token),
+                      {kindNamed(entry.at("kind")),
+                       QDateTime::fromMSecsSinceEpoch(entry.at("expiresAt").get<qint64>())});
+    QHash<QString, SessionKind> refresh;
+    for (const auto &[token, kind] : tokens.at("refresh").items())
+        refresh.insert(QString::fromStdString(token), kindNamed(kind));
+    m_access = std::move(access);
+    m_refresh = std::move(refresh);
+}

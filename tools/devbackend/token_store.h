@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantor/json/json_value.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -36,6 +38,11 @@ public:
 
     void expireAll();
     void setLifetime(std::chrono::seconds lifetime) { m_lifetime = lifetime; }
+
+    // Every token with its session, to be kept between runs. restore throws a std::exception when
+    // the value has another shape.
+    Json toJson() const;
+    void restore(const Json &tokens);
 
 private:
     QString issueAccess(SessionKind kind);

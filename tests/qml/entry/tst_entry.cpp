@@ -1,13 +1,18 @@
+#include "app_state.h"
 #include "coach_mark_controller.h"
+#include "dev_backend.h"
+#include "memory_credential_store.h"
 #include "shell/app_services.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/theme/application_fonts.h"
 #include "walkthroughs/lesson_walkthrough.h"
 
+#include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
@@ -32,13 +37,15 @@ protected:
 // What the views under test need from outside: the update dialogs, a lesson tour, the router.
 class TestDriver : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString backend MEMBER m_backend CONSTANT)
     Q_PROPERTY(int entries READ entries NOTIFY changed)
     Q_PROPERTY(QStringList opened READ opened NOTIFY changed)
     Q_PROPERTY(QStringList tourEnds MEMBER m_tourEnds NOTIFY changed)
 
 public:
-    TestDriver(VTRouter *router, RecordingLauncher *launcher)
-        : m_router(router)
+    TestDriver(QString backend, VTRouter *router, RecordingLauncher *launcher)
+        : m_backend(std::move(backend))
+        , m_router(router)
         , m_launcher(launcher) {
         connect(router, &VTRouter::stackChanged, this, &TestDriver::changed);
     }
@@ -64,43 +71,56 @@ signals:
     void changed();
 
 private:
+    QString m_backend;
     VTRouter *m_router;
     RecordingLauncher *m_launcher;
     QStringList m_tourEnds;
 };
 
+// The services the views reach, over the local backend on a free port.
+struct EntryServices {
+    QTemporaryDir folder;
+    PreferencesStore prefs{folder.path()};
+    MemoryCredentialStore credentials;
+    VTAppState state{prefs, credentials};
+    QNetworkAccessManager network;
+    ApiManager api{network};
+    DevBackend server;
+    quint16 port = server.listenOnLoopback(0);
+    AppStateNotifier notifier;
+    VTRouter router{&notifier, AppServices::pageRegistry()};
+    SnackBarService snackBars;
+    RecordingLauncher launcher;
+    AppServices services{AppContext{.appState = &state,
+                                    .router = &router,
+                                    .notifier = &notifier,
+                                    .snackBars = &snackBars,
+                                    .backend = BackendEndpoint{&api, server.baseUrl()},
+                                    .urlLauncher = &launcher}};
+    TestDriver driver{server.baseUrl(), &router, &launcher};
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
-public:
-    Setup()
-        : m_router(&m_notifier, AppServices::pageRegistry())
-        , m_services(AppContext{.router = &m_router,
-                                .notifier = &m_notifier,
-                                .snackBars = &m_snackBars,
-                                .backend = BackendEndpoint{nullptr, u"http://127.0.0.1:9"_s},
-                                .urlLauncher = &m_launcher})
-        , m_driver(&m_router, &m_launcher) {}
-
 public slots:
+    // The backend's sockets need the application.
     void applicationAvailable() {
         QQuickStyle::setStyle(u"Material"_s);
         loadApplicationFonts();
+        m_services = std::make_unique<EntryServices>();
+        if (m_services->port == 0)
+            qFatal("The local backend cannot listen on a free loopback port");
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImportPath(u"qrc:/"_s);
-        m_notifier.update({true, u"uid"_s, u"student@example.ch"_s});
-        m_notifier.stopShowingSplashImage();
-        engine->rootContext()->setContextProperty(u"driver"_s, &m_driver);
+        m_services->notifier.update({true, u"uid"_s, u"student@example.ch"_s});
+        m_services->notifier.stopShowingSplashImage();
+        engine->rootContext()->setContextProperty(u"driver"_s, &m_services->driver);
     }
 
 private:
-    AppStateNotifier m_notifier;
-    VTRouter m_router;
-    SnackBarService m_snackBars;
-    RecordingLauncher m_launcher;
-    AppServices m_services;
-    TestDriver m_driver;
+    std::unique_ptr<EntryServices> m_services;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(entry, Setup)

@@ -27,8 +27,8 @@ Item {
             const update = findChild(dialog, "updateButton");
             mouseClick(update);
             mouseClick(update);
-            tryCompare(driver, "opened", ["http://127.0.0.1:9/api/update/redirect?isAndroid=False",
-                                          "http://127.0.0.1:9/api/update/redirect?isAndroid=False"]);
+            const redirect = driver.backend + "/api/update/redirect?isAndroid=False";
+            tryCompare(driver, "opened", [redirect, redirect]);
             compare(driver.entries, 2);
             driver.goHome();
         }

@@ -1,0 +1,8 @@
+#include "backend_addresses.h"
+
+#include <build_config.h>
+
+std::optional<BackendAddresses> backendAddresses() {
+    return BackendAddresses{QString::fromLatin1(BuildConfig::backendHost),
+                            CloudClientOptions::fromBuildConfig()};
+}
