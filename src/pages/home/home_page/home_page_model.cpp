@@ -207,7 +207,7 @@ QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QD
         co_return LoadOutcome::Failed;
     }
 
-    if (!byDate && state.timetableInitialTabIndex() != answer->activeIndex) {
+    if (!byDate && state.timetableInitialTabIndex() != answer->week.activeIndex) {
         context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_update_page_"_s);
         if (self)
             self->m_activeDayInSync = false;

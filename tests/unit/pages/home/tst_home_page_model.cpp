@@ -57,6 +57,8 @@ private slots:
     void repeatAfterRenewalAsksForTheSameDate();
     void answerWithoutTheExpectedShapeKeepsTheWeek_data();
     void answerWithoutTheExpectedShapeKeepsTheWeek();
+    void answerBesideTheExpectedShapeIsStored_data();
+    void answerBesideTheExpectedShapeIsStored();
     void olderAnswerIsDropped();
     void weekLoadMarksTheCurrentLesson();
     void updateDialogs_data();
@@ -261,6 +263,36 @@ void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek() {
     QCOMPARE(f.state->timetableDates(), QStringList(5, u"--"_s));
     QVERIFY(f.notices.isEmpty());
     QCOMPARE(f.refreshCalls, 1);
+}
+
+void TestHomePageModel::answerBesideTheExpectedShapeIsStored_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("keys beside the weekdays")
+        << QByteArray(R"({"data":{"Monday":[[{"title":"A"}]],"info":{"week":51}},"dataLandscape":[],)"
+                      R"("info":{"dayDates":[],"activeIndex":1}})")
+        << 1 << QStringList{u"Monday"_s, u"info"_s};
+    QTest::newRow("index 2.0") << QByteArray(R"({"data":{"Monday":[[{"title":"A"}]]},"dataLandscape":[],)"
+                                             R"("info":{"dayDates":[],"activeIndex":2.0}})")
+                               << 2 << QStringList{u"Monday"_s};
+}
+
+void TestHomePageModel::answerBesideTheExpectedShapeIsStored() {
+    QFETCH(QByteArray, body);
+    HomeFixture f(wednesday);
+    RecordingServer recorder;
+    recorder.setAnswer({200, "application/json", body});
+    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
+    f.model->setContext(f.context);
+    f.state->setTimetableResponse(storedBefore);
+
+    QVERIFY(run(f.model->fetchSaveTimetable()));
+    QTEST(f.state->timetableInitialTabIndex(), "index");
+    QStringList keys;
+    for (const auto &[key, value] : f.state->TimetableResponse().items())
+        keys.append(QString::fromStdString(key));
+    QTEST(keys, "keys");
 }
 
 void TestHomePageModel::olderAnswerIsDropped() {
