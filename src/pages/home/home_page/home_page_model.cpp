@@ -106,9 +106,15 @@ void HomePageModel::setServices(AppServices *services) {
 void HomePageModel::setPageArguments(PageArguments *arguments) {
     if (m_pageArguments == arguments)
         return;
+    if (m_pageArguments)
+        disconnect(m_pageArguments, nullptr, this, nullptr);
     m_pageArguments = arguments;
-    if (arguments)
+    if (arguments) {
         setRouteParameters(arguments->json());
+        // The open page shown again (the "Home" tab) takes the new values.
+        connect(arguments, &PageArguments::changed, this,
+                [this] { setRouteParameters(m_pageArguments->json()); });
+    }
     emit servicesChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "vantor/random_integer.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <ctime>
@@ -74,6 +75,7 @@ private slots:
     void dayTabsAndDateLabel();
     void tableShowsEveryRow_data();
     void tableShowsEveryRow();
+    void followsNewRouteValues();
     void tourSkipAndFinish();
 };
 
@@ -544,6 +546,18 @@ void TestHomePageModel::tableShowsEveryRow() {
     table.updateData(f.model->tableItems(), f.model->rows());
     QCOMPARE(table.pageCount(), pages);
     QTEST(table.pageRowCount(pages - 1), "lastPageRows");
+}
+
+// The "Home" tab shows the open home page again with the tab's own values.
+void TestHomePageModel::followsNewRouteValues() {
+    HomeFixture f(wednesday);
+    PageArguments arguments(u"HomePageWidget"_s, QUrl(), Json{{"isLoaded", false}, {"rows", 5}});
+    f.model->setPageArguments(&arguments);
+    QCOMPARE(f.model->rows(), 5);
+    QSignalSpy viewChanged(f.model.get(), &HomePageModel::viewChanged);
+    arguments.setJson(Json{{"isLoaded", false}, {"rows", 11}});
+    QCOMPARE(f.model->rows(), 11);
+    QVERIFY(!viewChanged.isEmpty());
 }
 
 void TestHomePageModel::tourSkipAndFinish() {
