@@ -22,6 +22,20 @@ void runLoad(EntryFixture &f, bool parental) {
     QCoro::waitFor(model.load());
 }
 
+// A student's load against a backend that gives every request the same successful answer; the
+// number of requests it got.
+qsizetype loadWithEveryAnswer(EntryFixture &f, const QByteArray &body) {
+    RecordingServer server;
+    server.setAnswer({.body = body});
+    AppContext context = f.context();
+    context.backend.baseUrl = QString::fromLatin1(server.baseUrl());
+    FullfetchPageModel model;
+    model.setContext(context);
+    model.start();
+    QCoro::waitFor(model.load());
+    return server.requests().size();
+}
+
 // The fields that the load never writes, as they stand.
 Json untouchedFields(const Json &state) {
     return Json{{"Delays", state.at("Delays")},
@@ -122,18 +136,10 @@ private slots:
     void answersThatDoNotFitStoreNothing() {
         QFETCH(QByteArray, body);
         EntryFixture f;
-        RecordingServer server;
-        server.setAnswer({.body = body});
-        AppContext context = f.context();
-        context.backend.baseUrl = QString::fromLatin1(server.baseUrl());
         Json expected = f.storedState();
-        FullfetchPageModel model;
-        model.setContext(context);
-        model.start();
-        QCoro::waitFor(model.load());
+        QCOMPARE(loadWithEveryAnswer(f, body), 6);
         expected["isNotFirstStart"] = true;
         QCOMPARE_JSON(f.storedState(), expected);
-        QCOMPARE(server.requests().size(), 6);
         QCOMPARE(f.router.location(), u"/homePage?isLoaded=false"_s);
     }
 
@@ -153,14 +159,7 @@ private slots:
     void timetableAnswersThatFit() {
         QFETCH(QByteArray, body);
         EntryFixture f;
-        RecordingServer server;
-        server.setAnswer({.body = body});
-        AppContext context = f.context();
-        context.backend.baseUrl = QString::fromLatin1(server.baseUrl());
-        FullfetchPageModel model;
-        model.setContext(context);
-        model.start();
-        QCoro::waitFor(model.load());
+        loadWithEveryAnswer(f, body);
         QTEST(f.state.timetableInitialTabIndex(), "index");
         QTEST(QByteArray::fromStdString(writeJson(f.state.TimetableResponse())), "stored");
     }

@@ -35,6 +35,16 @@ QByteArray answerBody(int activeIndex = 3) {
         {"info", {{"dayDates", Json::array({"a", "b", "c", "d", "e"})}, {"activeIndex", activeIndex}}}}));
 }
 
+// One week load over a stored week, answered with body; whether it stored the answer.
+bool loadAnswer(HomeFixture &f, const QByteArray &body) {
+    RecordingServer recorder;
+    recorder.setAnswer({200, "application/json", body});
+    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
+    f.model->setContext(f.context);
+    f.state->setTimetableResponse(storedBefore);
+    return run(f.model->fetchSaveTimetable());
+}
+
 bool isCurrent(const Json &week, const char *day, const char *start) {
     for (const Json &group : week.at(day))
         for (const Json &lesson : group)
@@ -252,14 +262,8 @@ void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek_data() {
 void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek() {
     QFETCH(QByteArray, body);
     HomeFixture f(wednesday);
-    RecordingServer recorder;
-    recorder.setAnswer({200, "application/json", body});
-    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
-    f.model->setContext(f.context);
-    f.state->setTimetableResponse(storedBefore);
     f.state->setTimetableInitialTabIndex(4);
-
-    QVERIFY(!run(f.model->fetchSaveTimetable()));
+    QVERIFY(!loadAnswer(f, body));
     QVERIFY(f.state->TimetableResponse() == storedBefore);
     QCOMPARE(f.state->timetableInitialTabIndex(), 4);
     QCOMPARE(f.state->timetableDates(), QStringList(5, u"--"_s));
@@ -283,13 +287,7 @@ void TestHomePageModel::answerBesideTheExpectedShapeIsStored_data() {
 void TestHomePageModel::answerBesideTheExpectedShapeIsStored() {
     QFETCH(QByteArray, body);
     HomeFixture f(wednesday);
-    RecordingServer recorder;
-    recorder.setAnswer({200, "application/json", body});
-    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
-    f.model->setContext(f.context);
-    f.state->setTimetableResponse(storedBefore);
-
-    QVERIFY(run(f.model->fetchSaveTimetable()));
+    QVERIFY(loadAnswer(f, body));
     QTEST(f.state->timetableInitialTabIndex(), "index");
     QStringList keys;
     for (const auto &[key, value] : f.state->TimetableResponse().items())
