@@ -25,9 +25,9 @@ void BM_answerToViewRows(benchmark::State &state) {
     qsizetype cards = 0;
     for (auto _ : state) {
         std::optional<TimetableAnswer> answer = readTimetableAnswer(body);
-        setCurrentLesson(answer->timetable, wednesdayMorning);
+        setCurrentLesson(answer->week.timetable, wednesdayMorning);
         for (int day = 0; day < 5; ++day)
-            cards += portraitDayList(answer->timetable, day).size();
+            cards += portraitDayList(answer->week.timetable, day).size();
         const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
         benchmark::DoNotOptimize(rows);
     }
@@ -42,10 +42,10 @@ void BM_answerTextToViewRows(benchmark::State &state) {
     const std::string text = writeJson(timetableAnswer(monday, wednesdayMorning()));
     for (auto _ : state) {
         std::optional<TimetableAnswer> answer = readTimetableAnswer(parseJson(text));
-        setCurrentLesson(answer->timetable, wednesdayMorning);
+        setCurrentLesson(answer->week.timetable, wednesdayMorning);
         QVariantList days;
         for (int day = 0; day < 5; ++day)
-            days.append(QVariant(portraitDayList(answer->timetable, day)));
+            days.append(QVariant(portraitDayList(answer->week.timetable, day)));
         const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
         benchmark::DoNotOptimize(days);
         benchmark::DoNotOptimize(rows);
@@ -57,7 +57,7 @@ BENCHMARK(BM_answerTextToViewRows)->Unit(benchmark::kMillisecond);
 // What the 10-second tick redoes on a stored week: the marking and the five day lists.
 void BM_markAndRebuildDayLists(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
-    Json week = readTimetableAnswer(timetableAnswer(monday, wednesdayMorning()))->timetable;
+    Json week = readTimetableAnswer(timetableAnswer(monday, wednesdayMorning()))->week.timetable;
     for (auto _ : state) {
         setCurrentLesson(week, wednesdayMorning);
         for (int day = 0; day < 5; ++day)

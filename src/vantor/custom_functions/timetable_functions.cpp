@@ -135,6 +135,17 @@ bool isTimetableGrouped(const Json &timetable) {
     return false;
 }
 
+bool isTimetableWeek(const Json &timetable) {
+    if (!timetable.is_object())
+        return false;
+    for (const char *day : weekdays) {
+        const auto items = timetable.find(day);
+        if (items != timetable.end() && !items->is_null() && !items->is_array())
+            return false;
+    }
+    return true;
+}
+
 Json groupTimetableIfFlat(Json timetable) {
     if (isTimetableGrouped(timetable))
         return timetable;

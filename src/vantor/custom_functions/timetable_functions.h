@@ -17,6 +17,10 @@ Json modifyTimetable(Json timetable);
 // list. Empty days say nothing, so an empty Monday does not make a grouped week look flat.
 bool isTimetableGrouped(const Json &timetable);
 
+// Whether a value can be stored as a week: an object whose weekdays, where present, hold lists
+// (or null). Other keys say nothing about the week and are allowed.
+bool isTimetableWeek(const Json &timetable);
+
 // The timetable in its stored, grouped form: unchanged when it is grouped, else grouped.
 Json groupTimetableIfFlat(Json timetable);
 

@@ -38,7 +38,7 @@ signals:
 protected:
     // The menu answer for one build.
     virtual QCoro::Task<ApiCallResponse> requestMenu() = 0;
-    virtual void build();
+    void build();
 
     // The number of the next request; answers are shown only when newer than the one shown.
     int nextRequest() { return ++m_requestsSent; }

@@ -9,12 +9,6 @@ MensaMenu2Model::MensaMenu2Model(QObject *parent)
     : WeeklyMenuModel(u"MensaMenu2Widget"_s, u"MensaMenu2"_s, u"MENSA_MENU2_Container_bktmm206_ON_TAP"_s,
                       parent) {}
 
-void MensaMenu2Model::build() {
-    if (!m_storeWatch)
-        m_storeWatch = connect(context().appState, &VTAppState::changed, this, &MensaMenu2Model::build);
-    WeeklyMenuModel::build();
-}
-
 QCoro::Task<ApiCallResponse> MensaMenu2Model::requestMenu() {
     VTAppState &state = *context().appState;
     const BackendEndpoint backend = context().backend;

@@ -3,7 +3,8 @@
 #include "pages/cafeteria/meals/weekly_menu_model.h"
 
 // The signed-in weekly menu: asked through the state store's cafeteria cache, so the run's first
-// good answer serves every opening. Rebuilds when the store notifies.
+// good answer serves every opening. It asks when the page opens, never on store notifications: the
+// home page beneath notifies every 10 s, and a failing backend would be asked as often.
 class MensaMenu2Model : public WeeklyMenuModel {
     Q_OBJECT
     QML_ELEMENT
@@ -13,8 +14,4 @@ public:
 
 protected:
     QCoro::Task<ApiCallResponse> requestMenu() override;
-    void build() override;
-
-private:
-    QMetaObject::Connection m_storeWatch;
 };

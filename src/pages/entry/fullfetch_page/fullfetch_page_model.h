@@ -6,7 +6,9 @@
 
 // The first full load after a sign-in: timetable, grades, absences, details and, for a student,
 // the semesters and the device token, one after the other into the state store; then the home
-// route. A failed or unreadable answer is passed over, so the load always ends on the home route.
+// route. A failed answer, or one that does not fit its step, is passed over and stores nothing;
+// once a request gets no answer at all the rest are passed over too. The load always ends on the
+// home route.
 class FullfetchPageModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT

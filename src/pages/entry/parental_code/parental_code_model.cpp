@@ -52,7 +52,8 @@ QCoro::Task<> ParentalCodeModel::signIn() {
     rebuild();
     ctx.analytics->logFirebaseEvent(u"Button_action_block"_s);
     co_await mirrorSignIn(ctx, email, code,
-                          {u"CreateFirebaseAccount_action_block"_s, u"CreateFirebaseAccount_auth"_s});
+                          {u"CreateFirebaseAccount_action_block"_s, u"CreateFirebaseAccount_auth"_s},
+                          MirrorRole::Parent);
     if (!self)
         co_return;
     log(u"Button_navigate_to"_s);

@@ -17,11 +17,12 @@ enum class Step { SignIn, Create };
 
 // One cloud step; false when it ended in an error that is not an authentication error.
 QCoro::Task<bool> runStep(AppContext context, Step step, QString typedEmail, QString secret,
-                          MirrorCreationEvents creationEvents) {
+                          MirrorCreationEvents creationEvents, MirrorRole role) {
     const bool create = step == Step::Create;
     context.analytics->logFirebaseEvent(create ? creationEvents.actionBlock
                                                : u"LogInFirebase_action_block"_s);
-    const QString email = co_await verifyEmail(context, typedEmail);
+    const QString verified = co_await verifyEmail(context, typedEmail);
+    const QString email = role == MirrorRole::Parent ? parentMirrorEmail(verified) : verified;
     context.analytics->logFirebaseEvent(create ? creationEvents.auth : u"LogInFirebase_auth"_s);
     if (context.notifier)
         context.notifier->prepareAuthEvent();
@@ -40,20 +41,25 @@ QCoro::Task<bool> runStep(AppContext context, Step step, QString typedEmail, QSt
 
 } // namespace
 
+QString parentMirrorEmail(const QString &studentEmail) {
+    const qsizetype at = studentEmail.lastIndexOf(u'@');
+    return QString(studentEmail).insert(at < 0 ? studentEmail.size() : at, u"+parent"_s);
+}
+
 QCoro::Task<> mirrorSignIn(AppContext context, QString typedEmail, QString secret,
-                           MirrorCreationEvents creationEvents) {
+                           MirrorCreationEvents creationEvents, MirrorRole role) {
     if (!context.cloudAccounts) {
         qCDebug(lcCloudMirror) << "no cloud client: the sign-in is not mirrored";
         co_return;
     }
     context.analytics->logFirebaseEvent(u"LoginCreate_action_block"_s);
-    if (!co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents))
+    if (!co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents, role))
         co_return;
     if (context.cloudAccounts->hasCurrentUserReference())
         co_return;
     context.analytics->logFirebaseEvent(u"LoginCreate_action_block"_s);
-    if (!co_await runStep(context, Step::Create, typedEmail, secret, creationEvents))
+    if (!co_await runStep(context, Step::Create, typedEmail, secret, creationEvents, role))
         co_return;
     context.analytics->logFirebaseEvent(u"LoginCreate_action_block"_s);
-    co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents);
+    co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents, role);
 }

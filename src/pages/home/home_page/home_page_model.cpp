@@ -106,9 +106,15 @@ void HomePageModel::setServices(AppServices *services) {
 void HomePageModel::setPageArguments(PageArguments *arguments) {
     if (m_pageArguments == arguments)
         return;
+    if (m_pageArguments)
+        disconnect(m_pageArguments, nullptr, this, nullptr);
     m_pageArguments = arguments;
-    if (arguments)
+    if (arguments) {
         setRouteParameters(arguments->json());
+        // The open page shown again (the "Home" tab) takes the new values.
+        connect(arguments, &PageArguments::changed, this,
+                [this] { setRouteParameters(m_pageArguments->json()); });
+    }
     emit servicesChanged();
 }
 
@@ -207,7 +213,7 @@ QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QD
         co_return LoadOutcome::Failed;
     }
 
-    if (!byDate && state.timetableInitialTabIndex() != answer->activeIndex) {
+    if (!byDate && state.timetableInitialTabIndex() != answer->week.activeIndex) {
         context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_update_page_"_s);
         if (self)
             self->m_activeDayInSync = false;

@@ -8,11 +8,20 @@
 
 class VTAppState;
 
+// The week of a timetable answer and the day it opens on.
+struct TimetableWeek {
+    Json timetable; // grouped into time slots
+    int activeIndex = 0;
+};
+
+// "$.data", a map of day lists (other keys beside the weekdays are allowed), grouped; and
+// "$.info.activeIndex", a whole number (2.0 reads as 2). None when either does not fit.
+std::optional<TimetableWeek> readTimetableWeek(const Json &body);
+
 // The parts of a timetable answer the home page stores, read and checked before anything is
 // stored: a body that lacks one of them, or holds another kind there, gives none.
 struct TimetableAnswer {
-    Json timetable; // grouped into time slots
-    int activeIndex = 0;
+    TimetableWeek week;
     QStringList dayDates;
     Json landscape; // list of rows
 };

@@ -80,6 +80,25 @@ private slots:
         QVERIFY(!second.emptyWeek());
     }
 
+    // The home page beneath notifies the store every 10 s; a failing backend is not asked again
+    // for each notification, only when the page opens anew.
+    void storeNotificationsAskNothing() {
+        CafeteriaFixture fixture;
+        fixture.server.setAnswer(answer(500, ""));
+        MensaMenu2Model page;
+        open(page, fixture);
+        QTest::qWait(0);
+        const qsizetype asked = fixture.server.requests().size();
+        for (int tick = 0; tick < 3; ++tick) {
+            fixture.state.update([] {});
+            QTest::qWait(50);
+        }
+        QCOMPARE(fixture.server.requests().size(), asked);
+        MensaMenu2Model again;
+        open(again, fixture);
+        QTRY_COMPARE(fixture.server.requests().size(), asked + 1);
+    }
+
     void answerWithoutMenuListShowsTheEmptyWeek() {
         CafeteriaFixture fixture;
         fixture.server.setAnswer(answer(200, R"({"menu":"heute geschlossen"})"));

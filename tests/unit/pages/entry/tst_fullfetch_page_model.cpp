@@ -22,6 +22,20 @@ void runLoad(EntryFixture &f, bool parental) {
     QCoro::waitFor(model.load());
 }
 
+// A student's load against a backend that gives every request the same successful answer; the
+// number of requests it got.
+qsizetype loadWithEveryAnswer(EntryFixture &f, const QByteArray &body) {
+    RecordingServer server;
+    server.setAnswer({.body = body});
+    AppContext context = f.context();
+    context.backend.baseUrl = QString::fromLatin1(server.baseUrl());
+    FullfetchPageModel model;
+    model.setContext(context);
+    model.start();
+    QCoro::waitFor(model.load());
+    return server.requests().size();
+}
+
 // The fields that the load never writes, as they stand.
 Json untouchedFields(const Json &state) {
     return Json{{"Delays", state.at("Delays")},
@@ -77,15 +91,20 @@ private slots:
 
     void everyFailedRequestStillEndsOnTheHomeRoute_data() {
         QTest::addColumn<Fault>("fault");
-        QTest::newRow("500") << Fault{.status = 500};
-        QTest::newRow("no connection") << Fault{.drop = true};
+        QTest::addColumn<int>("requests");
+        QTest::newRow("500") << Fault{.status = 500} << 6;
         // 200 with a body that is no JSON: nothing of the expected shape.
-        QTest::newRow("unreadable answers") << Fault{.malformed = true};
+        QTest::newRow("unreadable answers") << Fault{.malformed = true} << 6;
+        // No answer at all: the steps after the first are passed over without asking.
+        QTest::newRow("no connection") << Fault{.drop = true} << 1;
+        QTest::newRow("backend hangs") << Fault{.delay = std::chrono::minutes(5)} << 1;
     }
 
     void everyFailedRequestStillEndsOnTheHomeRoute() {
         QFETCH(Fault, fault);
+        QFETCH(int, requests);
         EntryFixture f;
+        f.api.setTransferTimeout(std::chrono::milliseconds(200));
         for (const QString &path : schoolPaths)
             f.fault(path, fault);
         f.router.pushNamed(u"Login"_s);
@@ -93,48 +112,56 @@ private slots:
         runLoad(f, false);
         expected["access"] = f.state.access().toStdString();
         expected["isNotFirstStart"] = true;
-        const Json after = f.storedState();
         // A failed or unreadable answer stores nothing; the load goes on to its end.
-        for (const char *field : {"TimetableResponse", "timetableInitialTabIndex", "Absences", "AbsenceInfo"})
-            QCOMPARE_JSON(after.at(field), expected.at(field));
-        if (fault.status || fault.drop)
-            QCOMPARE_JSON(after, expected);
-        QCOMPARE(f.network.sentTexts().size(), 6);
+        QCOMPARE_JSON(f.storedState(), expected);
+        QCOMPARE(f.network.sentTexts().size(), requests);
         QCOMPARE(f.router.location(), u"/homePage?isLoaded=false"_s);
         QCOMPARE(f.router.rowCount(), 1);
     }
 
-    void wrongShapedAnswersCountAsFailed_data() {
+    void answersThatDoNotFitStoreNothing_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("lists where maps belong")
             << QByteArray(R"({"data": [1, 2], "info": {"activeIndex": 1}})");
         QTest::newRow("tab index not a whole number")
             << QByteArray(R"({"data": {"Monday": []}, "info": {"activeIndex": 1.5}})");
+        QTest::newRow("a text") << QByteArray(R"("none")");
+        QTest::newRow("texts where lists belong") << QByteArray(
+            R"({"data": {"absences": "none", "Monday": "none"}, "info": {}, "semesters": "none"})");
         QTest::newRow("no body") << QByteArray();
     }
 
-    // Every answer is a success of the wrong shape: nothing of the timetable or the absences is
-    // stored, and the load still ends on the home route.
-    void wrongShapedAnswersCountAsFailed() {
+    // Every answer is a success that fits no step: nothing is stored, and the load still ends on
+    // the home route.
+    void answersThatDoNotFitStoreNothing() {
         QFETCH(QByteArray, body);
         EntryFixture f;
-        RecordingServer server;
-        server.setAnswer({.body = body});
-        AppContext context = f.context();
-        context.backend.baseUrl = QString::fromLatin1(server.baseUrl());
-        const Json before = f.storedState();
-        FullfetchPageModel model;
-        model.setContext(context);
-        model.start();
-        QCoro::waitFor(model.load());
-        const Json after = f.storedState();
-        for (const char *field : {"TimetableResponse", "timetableInitialTabIndex", "AbsenceInfo"})
-            QCOMPARE_JSON(after.at(field), before.at(field));
-        QVERIFY(after.at("Absences") == before.at("Absences") ||
-                after.at("Absences") == Json::array({"none"}));
-        QCOMPARE(server.requests().size(), 6);
-        QVERIFY(f.state.isNotFirstStart());
+        Json expected = f.storedState();
+        QCOMPARE(loadWithEveryAnswer(f, body), 6);
+        expected["isNotFirstStart"] = true;
+        QCOMPARE_JSON(f.storedState(), expected);
         QCOMPARE(f.router.location(), u"/homePage?isLoaded=false"_s);
+    }
+
+    void timetableAnswersThatFit_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("keys beside the weekdays")
+            << QByteArray(
+                   R"({"data": {"Monday": [[{"title": "A"}]], "info": {"week": 51}}, "info": {"activeIndex": 1}})")
+            << 1 << QByteArray(R"({"Monday":[[{"title":"A"}]],"info":{"week":51}})");
+        QTest::newRow("tab index 2.0")
+            << QByteArray(R"({"data": {"Monday": [[{"title": "A"}]]}, "info": {"activeIndex": 2.0}})") << 2
+            << QByteArray(R"({"Monday":[[{"title":"A"}]]})");
+    }
+
+    void timetableAnswersThatFit() {
+        QFETCH(QByteArray, body);
+        EntryFixture f;
+        loadWithEveryAnswer(f, body);
+        QTEST(f.state.timetableInitialTabIndex(), "index");
+        QTEST(QByteArray::fromStdString(writeJson(f.state.TimetableResponse())), "stored");
     }
 };
 

@@ -1,3 +1,4 @@
+#include "cloud_mirror.h"
 #include "entry_fixture.h"
 #include "parental_code_model.h"
 
@@ -38,10 +39,10 @@ private slots:
         QCOMPARE_JSON(stored.at("refresh"), "refresh");
         QCOMPARE_JSON(stored.at("previousSchool"), demoSchool.toStdString());
 
-        // The code is the mirror account's password.
+        // The code is the password of the parent's own mirror account.
         QCOMPARE(f.cloudCalls(), (QStringList{u"signIn"_s, u"create"_s, u"signIn"_s}));
         QCoro::waitFor(f.auth.signOut());
-        QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(demoEmail, demoParentCode)).user);
+        QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(parentMirrorEmail(demoEmail), demoParentCode)).user);
         QCOMPARE(f.router.location(), u"/fullfetchPage?isParentalLogin=true"_s);
         QCOMPARE(f.router.rowCount(), 2);
         QCOMPARE(f.sink.names().mid(1, 4),

@@ -5,6 +5,7 @@
 #include "vantor/random_integer.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <ctime>
@@ -34,6 +35,16 @@ QByteArray answerBody(int activeIndex = 3) {
         {"info", {{"dayDates", Json::array({"a", "b", "c", "d", "e"})}, {"activeIndex", activeIndex}}}}));
 }
 
+// One week load over a stored week, answered with body; whether it stored the answer.
+bool loadAnswer(HomeFixture &f, const QByteArray &body) {
+    RecordingServer recorder;
+    recorder.setAnswer({200, "application/json", body});
+    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
+    f.model->setContext(f.context);
+    f.state->setTimetableResponse(storedBefore);
+    return run(f.model->fetchSaveTimetable());
+}
+
 bool isCurrent(const Json &week, const char *day, const char *start) {
     for (const Json &group : week.at(day))
         for (const Json &lesson : group)
@@ -57,6 +68,8 @@ private slots:
     void repeatAfterRenewalAsksForTheSameDate();
     void answerWithoutTheExpectedShapeKeepsTheWeek_data();
     void answerWithoutTheExpectedShapeKeepsTheWeek();
+    void answerBesideTheExpectedShapeIsStored_data();
+    void answerBesideTheExpectedShapeIsStored();
     void olderAnswerIsDropped();
     void weekLoadMarksTheCurrentLesson();
     void updateDialogs_data();
@@ -72,6 +85,7 @@ private slots:
     void dayTabsAndDateLabel();
     void tableShowsEveryRow_data();
     void tableShowsEveryRow();
+    void followsNewRouteValues();
     void tourSkipAndFinish();
 };
 
@@ -248,19 +262,37 @@ void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek_data() {
 void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek() {
     QFETCH(QByteArray, body);
     HomeFixture f(wednesday);
-    RecordingServer recorder;
-    recorder.setAnswer({200, "application/json", body});
-    f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
-    f.model->setContext(f.context);
-    f.state->setTimetableResponse(storedBefore);
     f.state->setTimetableInitialTabIndex(4);
-
-    QVERIFY(!run(f.model->fetchSaveTimetable()));
+    QVERIFY(!loadAnswer(f, body));
     QVERIFY(f.state->TimetableResponse() == storedBefore);
     QCOMPARE(f.state->timetableInitialTabIndex(), 4);
     QCOMPARE(f.state->timetableDates(), QStringList(5, u"--"_s));
     QVERIFY(f.notices.isEmpty());
     QCOMPARE(f.refreshCalls, 1);
+}
+
+void TestHomePageModel::answerBesideTheExpectedShapeIsStored_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("keys beside the weekdays")
+        << QByteArray(R"({"data":{"Monday":[[{"title":"A"}]],"info":{"week":51}},"dataLandscape":[],)"
+                      R"("info":{"dayDates":[],"activeIndex":1}})")
+        << 1 << QStringList{u"Monday"_s, u"info"_s};
+    QTest::newRow("index 2.0") << QByteArray(R"({"data":{"Monday":[[{"title":"A"}]]},"dataLandscape":[],)"
+                                             R"("info":{"dayDates":[],"activeIndex":2.0}})")
+                               << 2 << QStringList{u"Monday"_s};
+}
+
+void TestHomePageModel::answerBesideTheExpectedShapeIsStored() {
+    QFETCH(QByteArray, body);
+    HomeFixture f(wednesday);
+    QVERIFY(loadAnswer(f, body));
+    QTEST(f.state->timetableInitialTabIndex(), "index");
+    QStringList keys;
+    for (const auto &[key, value] : f.state->TimetableResponse().items())
+        keys.append(QString::fromStdString(key));
+    QTEST(keys, "keys");
 }
 
 void TestHomePageModel::olderAnswerIsDropped() {
@@ -512,6 +544,18 @@ void TestHomePageModel::tableShowsEveryRow() {
     table.updateData(f.model->tableItems(), f.model->rows());
     QCOMPARE(table.pageCount(), pages);
     QTEST(table.pageRowCount(pages - 1), "lastPageRows");
+}
+
+// The "Home" tab shows the open home page again with the tab's own values.
+void TestHomePageModel::followsNewRouteValues() {
+    HomeFixture f(wednesday);
+    PageArguments arguments(u"HomePageWidget"_s, QUrl(), Json{{"isLoaded", false}, {"rows", 5}});
+    f.model->setPageArguments(&arguments);
+    QCOMPARE(f.model->rows(), 5);
+    QSignalSpy viewChanged(f.model.get(), &HomePageModel::viewChanged);
+    arguments.setJson(Json{{"isLoaded", false}, {"rows", 11}});
+    QCOMPARE(f.model->rows(), 11);
+    QVERIFY(!viewChanged.isEmpty());
 }
 
 void TestHomePageModel::tourSkipAndFinish() {
