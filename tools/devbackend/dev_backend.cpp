@@ -61,9 +61,12 @@ bool DevBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         return true;
     }
     QHttpServerResponder responder = makeResponder(request, socket);
-    respond(responder,
-            CloudApi::handles(devRequest.path) ? m_cloud.handle(devRequest) : m_api->handle(devRequest));
+    respond(responder, answer(devRequest));
     return true;
+}
+
+DevReply DevBackend::answer(const DevRequest &request) {
+    return CloudApi::handles(request.path) ? m_cloud.handle(request) : m_api->handle(request);
 }
 
 void DevBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
@@ -85,7 +88,7 @@ void DevBackend::answerWithFault(const QHttpServerRequest &request, QTcpSocket *
         else if (fault.status)
             respond(*responder, message(*fault.status, "Simulierter Fehler"));
         else
-            respond(*responder, m_api->handle(devRequest));
+            respond(*responder, answer(devRequest));
     };
     if (fault.delay.count() > 0)
         QTimer::singleShot(fault.delay, this, finish);

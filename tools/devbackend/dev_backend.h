@@ -40,6 +40,8 @@ protected:
 
 private:
     DevReply control(const DevRequest &request);
+    // The school API's or the cloud's answer, by path.
+    DevReply answer(const DevRequest &request);
     void answerWithFault(const QHttpServerRequest &request, QTcpSocket *socket, DevRequest devRequest,
                          const Fault &fault);
 
