@@ -42,27 +42,32 @@ class TestSignInRace : public QObject {
 
 private slots:
     // "Login" pressed as soon as the school list is in, while the sign-out of the page's opening is
-    // still held back by the user stream: the sign-in's own navigation decides, every time.
+    // still held back by the user stream; it arrives while a cloud step is under way (as it did
+    // about half a second after the list came). The sign-in's own navigation decides, every time.
     void quickSignInAlwaysOpensTheFirstLoad_data() {
         QTest::addColumn<bool>("mirrorAccountExists");
-        QTest::addColumn<QString>("slowCloudPath");
+        QTest::addColumn<QString>("cloudPath"); // the step whose own event follows the held one
         QTest::newRow("new mirror account") << false << signUpPath;
         QTest::newRow("mirror account exists") << true << signInPath;
     }
 
     void quickSignInAlwaysOpensTheFirstLoad() {
         QFETCH(bool, mirrorAccountExists);
-        QFETCH(QString, slowCloudPath);
-        constexpr auto hold = 400ms;
+        QFETCH(QString, cloudPath);
         int reached = 0;
         int homeShown = 0;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            StartedApp app(hold, mirrorAccountExists);
+            StartedApp app(10ms, mirrorAccountExists);
             QTRY_VERIFY(!app.f.notifier.isStarting());
             PageArguments *page = app.topPage();
             QCOMPARE(page->pageName(), u"LoginWidget"_s);
-            // The cloud answers after the held sign-out event has come.
-            app.f.fault(slowCloudPath, Fault{.delay = hold});
+            AuthUserStream &stream = app.f.auth.userStream();
+            stream.setHoldInterval(1h);
+            app.f.network.onSend = [&stream, cloudPath](const SentRequest &request) {
+                if (request.path == cloudPath)
+                    stream.setHoldInterval(0ms);
+            };
+            app.f.fault(cloudPath, Fault{.delay = 200ms});
             QPointer<LoginModel> model = new LoginModel(page);
             model->setContext(app.f.context());
             model->start();
