@@ -2,8 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QPointer>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>

@@ -80,8 +80,11 @@ private slots:
 
         auto *input = view.rootObject()->findChild<QQuickItem *>(field);
         QVERIFY(input);
-        input->forceActiveFocus();
-        QVERIFY(QAccessible::queryAccessibleInterface(input)->state().focused);
+        // An assistive program moves the focus into the field, and the user types.
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(node && node->actionInterface());
+        node->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QVERIFY(node->state().focused);
         for (const QChar c : secret)
             QTest::keyClick(&view, c.toLatin1());
         QCOMPARE(input->property("text").toString(), secret);
@@ -91,7 +94,7 @@ private slots:
             QVERIFY2(!text.contains(secret), qPrintable(text));
         // The field itself is on the bus, as a password field with its name.
         QVERIFY(bus.reachesItem);
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(node->parent() && node->parent()->indexOfChild(node) >= 0);
         QCOMPARE(node->role(), QAccessible::EditableText);
         QVERIFY(node->state().passwordEdit);
         QCOMPARE(node->text(QAccessible::Name), name);
