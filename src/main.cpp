@@ -9,6 +9,7 @@
 #include "pages/entry/shared/firebase_cloud_accounts.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "vantor/kit/secret_text_accessible.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
+    installSecretTextAccessibility();
 
     const std::optional<BackendAddresses> addresses = backendAddresses();
     if (!addresses)
@@ -54,7 +56,7 @@ int main(int argc, char *argv[]) {
     KeychainCredentialStore credentials(QGuiApplication::applicationName());
     VTAppState appState(preferences, credentials);
     QCoro::waitFor(appState.initializePersistedState());
-    onAppBackground(app, appState);
+    runCustomAction([&] { onAppBackground(app, appState); });
 
     AppStateNotifier notifier;
     PageRegistry pages = AppServices::pageRegistry();

@@ -48,6 +48,7 @@ protected:
 
 private:
     DevReply control(const DevRequest &request);
+    // The school API's or the cloud's answer, by path.
     DevReply answer(const DevRequest &request);
     Json savedState() const;
     bool restoreState(const Json &state);

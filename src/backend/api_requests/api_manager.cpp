@@ -114,8 +114,9 @@ QCoro::Task<ApiCallResponse> ApiManager::makeApiCall(QString callName, QString a
     ApiCallOptions options{callName, callType, apiUrl, headers, params, bodyType, body, cache};
     if (cache) {
         const auto cached = m_apiCache.find(options);
+        // A copy: QCoro moves from an lvalue handed to co_return, which would empty the cache.
         if (cached != m_apiCache.end())
-            co_return cached->second;
+            co_return ApiCallResponse(cached->second);
     }
     ApiCallResponse response;
     try {

@@ -61,16 +61,17 @@ QCoro::Task<> FirebaseAuthManager::restoreSession() {
     co_await m_sessions.save(std::move(renewedSession));
 }
 
-QCoro::Task<AuthResult> FirebaseAuthManager::signInWithEmail(QString email, QString password) {
-    return signInOrCreateAccount(false, std::move(email), std::move(password));
+QCoro::Task<AuthResult> FirebaseAuthManager::signInWithEmail(QString email, QString password,
+                                                             AuthErrorNotice notice) {
+    return signInOrCreateAccount(false, std::move(email), std::move(password), notice);
 }
 
 QCoro::Task<AuthResult> FirebaseAuthManager::createAccountWithEmail(QString email, QString password) {
-    return signInOrCreateAccount(true, std::move(email), std::move(password));
+    return signInOrCreateAccount(true, std::move(email), std::move(password), AuthErrorNotice::Shown);
 }
 
 QCoro::Task<AuthResult> FirebaseAuthManager::signInOrCreateAccount(bool create, QString email,
-                                                                   QString password) {
+                                                                   QString password, AuthErrorNotice notice) {
     if (!m_client)
         co_return AuthResult{.error = u"The cloud client was not started."_s};
     email = email.trimmed();
@@ -78,7 +79,8 @@ QCoro::Task<AuthResult> FirebaseAuthManager::signInOrCreateAccount(bool create, 
         create ? m_client->signUp(email, password) : m_client->signInWithPassword(email, password);
     CloudResult<CloudSignIn> result = co_await std::move(call);
     if (const auto *error = std::get_if<CloudAuthError>(&result)) {
-        showNotice(*error);
+        if (notice == AuthErrorNotice::Shown)
+            showNotice(*error);
         co_return AuthResult{};
     }
     const CloudSignIn signIn = std::get<CloudSignIn>(std::move(result));

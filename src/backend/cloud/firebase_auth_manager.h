@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/auth_user_stream.h"
+#include "auth/cloud_accounts.h"
 #include "backend/analytics/analytics_logger.h"
 #include "backend/cloud/cloud_auth_client.h"
 #include "backend/cloud/cloud_session_store.h"
@@ -41,7 +42,8 @@ public:
     // Reports the account remembered from an earlier run (at once), or nobody (after the hold).
     QCoro::Task<> restoreSession();
 
-    QCoro::Task<AuthResult> signInWithEmail(QString email, QString password);
+    QCoro::Task<AuthResult> signInWithEmail(QString email, QString password,
+                                            AuthErrorNotice notice = AuthErrorNotice::Shown);
     QCoro::Task<AuthResult> createAccountWithEmail(QString email, QString password);
     QCoro::Task<> signOut();
 
@@ -55,7 +57,8 @@ signals:
     void currentUserRecordChanged();
 
 private:
-    QCoro::Task<AuthResult> signInOrCreateAccount(bool create, QString email, QString password);
+    QCoro::Task<AuthResult> signInOrCreateAccount(bool create, QString email, QString password,
+                                                  AuthErrorNotice notice);
     void showNotice(const CloudAuthError &error);
     void setCurrentUserRecord(std::optional<UsersRecord> record);
 

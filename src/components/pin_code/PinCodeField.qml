@@ -14,10 +14,16 @@ Item {
     TextInput {
         id: input
         objectName: "pinInput"
+
+        // The code is a password: the accessibility bus gets the field's name and role, never its text.
+        readonly property bool secretText: true
+
         anchors.fill: parent
         opacity: 0
         cursorVisible: false
         inputMethodHints: Qt.ImhDigitsOnly
+        Accessible.role: Accessible.EditableText
+        Accessible.name: "Code"
         text: field.controller.text
         onTextEdited: {
             field.controller.text = text;

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QGuiApplication>
 
+#include <exception>
+
 using namespace Qt::StringLiterals;
 
 AppLifecycleState lifecycleStateFor(Qt::ApplicationState state) {
@@ -49,4 +51,14 @@ void onAppBackground(QGuiApplication &application, VTAppState &state) {
                          *last = state;
                          observer->onLifecycleChange(state);
                      });
+}
+
+void runCustomAction(const std::function<void()> &action) {
+    try {
+        action();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << u"Custom Action Error: "_s + QString::fromUtf8(error.what());
+    } catch (...) {
+        qDebug().noquote() << u"Custom Action Error: unknown error"_s;
+    }
 }

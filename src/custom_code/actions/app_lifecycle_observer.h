@@ -38,3 +38,7 @@ void updateAppState(VTAppState &state, bool flag);
 
 // Registers one observer for the process's lifecycle changes.
 void onAppBackground(QGuiApplication &application, VTAppState &state);
+
+// Runs a start-up step that may throw; an error ends as one debug line "Custom Action Error: "
+// with the error's text, and start-up goes on.
+void runCustomAction(const std::function<void()> &action);

@@ -5,7 +5,7 @@ void AppStateNotifier::update(const BaseAuthUser &user) {
     if (!m_initialUser)
         m_initialUser = user;
     m_user = user;
-    if (m_notifyOnAuthChange && accountChanged)
+    if (m_notifyOnAuthChange && accountChanged && m_pageNavigatedSignIns == 0)
         emit changed();
     m_notifyOnAuthChange = true;
 }

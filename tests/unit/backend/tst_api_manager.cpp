@@ -100,7 +100,8 @@ void TestApiManager::statusAndDecoding() {
         unreachable ? unreachableAddress() : QString::fromLatin1(server.baseUrl() + "/api/schools");
     ApiManager api(m_network);
     qsizetype sentBefore = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // A kept answer is served whole more than once.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const ApiCallResponse response =
             run(api.makeApiCall(u"fetchSchools"_s, address, ApiCallType::Get, Json::object(), Json::object(),
                                 std::nullopt, std::nullopt, true));

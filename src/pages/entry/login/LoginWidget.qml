@@ -143,6 +143,7 @@ Rectangle {
                     width: parent.width
                     label: "Passwort"
                     endSpace: 32
+                    secretText: true
                     text: model.password
                     echoMode: model.passwordVisibility ? TextInput.Normal : TextInput.Password
                     onTextEdited: model.password = text

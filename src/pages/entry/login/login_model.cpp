@@ -4,6 +4,8 @@
 #include "auth/cloud_accounts.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/entry/shared/cloud_mirror.h"
+#include "pages/entry/shared/sign_in_token.h"
+#include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/transition_info.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
@@ -12,18 +14,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-// A token of the answer as text; none when the answer lacks it or it is empty.
-std::optional<QString> tokenText(const std::optional<Json> &token) {
-    if (!token)
-        return std::nullopt;
-    const QString text = jsonTextForm(*token);
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-} // namespace
 
 LoginModel::LoginModel(QObject *parent)
     : EntryPageModel(u"LoginWidget"_s, u"Login"_s, u"LOGIN_PAGE_Text_4l8ybzoh_ON_TAP"_s, parent) {}
@@ -48,6 +38,7 @@ QString LoginModel::passwordIconGlyph() const {
 }
 
 void LoginModel::setTheme(VantorTheme *theme) {
+    m_themeObject = theme;
     const QPointer<VantorTheme> guarded(theme);
     m_theme = {[guarded] { return guarded && !guarded->isDark(); },
                [guarded](bool light) {
@@ -91,25 +82,30 @@ QCoro::Task<> LoginModel::signIn() {
     }
     log(u"Button_backend_call"_s);
     const ApiCallResponse answer = co_await LoginCall::call(ctx.backend, school, email, password);
-    if (!self)
-        co_return;
-    m_loginResponse = answer;
-    const std::optional<QString> refresh = tokenText(LoginCall::refresh(answer.decodedBody));
-    const std::optional<QString> access = tokenText(RefreshTokenCall::access(answer.decodedBody));
+    // The answer is stored even when the page closed meanwhile; only going on needs the page.
+    if (self)
+        m_loginResponse = answer;
+    const std::optional<QString> refresh = signInToken(LoginCall::refresh(answer.decodedBody));
+    const std::optional<QString> access = signInToken(RefreshTokenCall::access(answer.decodedBody));
     // A success without both tokens cannot be used: it counts as a refused sign-in.
     if (!answer.succeeded() || !refresh || !access) {
+        if (!self)
+            co_return;
         log(u"Button_show_snack_bar"_s);
         ctx.snackBars->show({u"Authentication Failed"_s, QColor::fromRgba(0xFFE65454)});
         rebuild();
         co_return;
     }
-    log(u"Button_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"Button_update_app_state"_s);
     ctx.appState->setRefresh(*refresh);
     ctx.appState->setAccess(*access);
     ctx.appState->setIsParentalMode(false);
     ctx.appState->setPreviousUser(email);
     ctx.appState->setPreviousSchool(*school);
+    if (!self)
+        co_return;
     rebuild();
+    const PageNavigatedSignIn navigatesItself(ctx.notifier);
     ctx.analytics->logFirebaseEvent(u"Button_action_block"_s);
     co_await mirrorSignIn(ctx, email, password,
                           {u"CreateAccountFirebase_action_block"_s, u"CreateAccountFirebase_auth"_s});

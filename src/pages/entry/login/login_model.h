@@ -4,6 +4,8 @@
 #include "vantor/kit/pending_action.h"
 #include "vantor/kit/vantor_theme.h"
 
+#include <QPointer>
+
 #include <functional>
 
 // The theme mode as the sign-in page sets it on opening.
@@ -22,7 +24,7 @@ class LoginModel : public EntryPageModel {
     Q_PROPERTY(bool passwordVisibility READ passwordVisibility NOTIFY changed)
     // "visibility_outlined" while the password shows, "visibility_off_outlined" while hidden.
     Q_PROPERTY(QString passwordIconGlyph READ passwordIconGlyph NOTIFY changed)
-    Q_PROPERTY(VantorTheme *theme WRITE setTheme)
+    Q_PROPERTY(VantorTheme *theme READ theme WRITE setTheme NOTIFY changed)
 
 public:
     explicit LoginModel(QObject *parent = nullptr);
@@ -36,6 +38,7 @@ public:
     const std::optional<ApiCallResponse> &loginResponse() const { return m_loginResponse; }
     void setThemeModeAccess(ThemeModeAccess access) { m_theme = std::move(access); }
     // The application's theme: light in use is saved as light, dark gives way to the system.
+    VantorTheme *theme() const { return m_themeObject; }
     void setTheme(VantorTheme *theme);
 
     Q_INVOKABLE void togglePasswordVisibility();
@@ -59,4 +62,5 @@ private:
     bool m_passwordVisibility = false;
     std::optional<ApiCallResponse> m_loginResponse;
     ThemeModeAccess m_theme;
+    QPointer<VantorTheme> m_themeObject;
 };

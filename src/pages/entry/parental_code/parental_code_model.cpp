@@ -3,6 +3,8 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/entry/shared/cloud_mirror.h"
+#include "pages/entry/shared/sign_in_token.h"
+#include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -28,13 +30,14 @@ QCoro::Task<> ParentalCodeModel::signIn() {
     const QString email = m_email;
     const QString code = m_pinCode.text();
     const ApiCallResponse answer = co_await ParentLoginCall::call(ctx.backend, school, email, code);
-    if (!self)
-        co_return;
-    m_parentLoginResponse = answer;
-    const std::optional<Json> token = readField(answer.decodedBody, "$.token");
-    const QString tokenText = token ? jsonTextForm(*token) : QString();
+    // The answer is stored even when the page closed meanwhile; only going on needs the page.
+    if (self)
+        m_parentLoginResponse = answer;
+    const std::optional<QString> token = signInToken(readField(answer.decodedBody, "$.token"));
     // A success without a token cannot be used: it counts as a refused sign-in.
-    if (!answer.succeeded() || tokenText.isEmpty()) {
+    if (!answer.succeeded() || !token) {
+        if (!self)
+            co_return;
         log(u"Button_show_snack_bar"_s);
         const std::optional<Json> message = readField(answer.decodedBody, "$.message");
         ctx.snackBars->show(
@@ -42,14 +45,17 @@ QCoro::Task<> ParentalCodeModel::signIn() {
         rebuild();
         co_return;
     }
-    log(u"Button_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(u"Button_update_app_state"_s);
     ctx.appState->setIsParentalMode(true);
-    ctx.appState->setAccess(tokenText);
+    ctx.appState->setAccess(*token);
     // A student's refresh token left on the device must not renew access in parental mode.
     ctx.appState->setRefresh(u"refresh"_s);
     ctx.appState->setIsNotFirstStart(true);
     ctx.appState->setPreviousParentUser(email);
+    if (!self)
+        co_return;
     rebuild();
+    const PageNavigatedSignIn navigatesItself(ctx.notifier);
     ctx.analytics->logFirebaseEvent(u"Button_action_block"_s);
     co_await mirrorSignIn(ctx, email, code,
                           {u"CreateFirebaseAccount_action_block"_s, u"CreateFirebaseAccount_auth"_s},

@@ -10,6 +10,10 @@ TextField {
     property string label
     // Room at the end for an icon.
     property real endSpace: 0
+    // A password: the accessibility bus gets the field's name and role, never its text. Nothing
+    // here may touch the Accessible properties: that would make the field's accessible
+    // interface before a page could set this (the field names itself after its label).
+    property bool secretText: false
 
     padding: 24
     rightPadding: 24 + endSpace

@@ -13,7 +13,9 @@ Q_LOGGING_CATEGORY(lcCloudMirror, "tafelo.entry.mirror")
 
 namespace {
 
-enum class Step { SignIn, Create };
+// The first sign-in fails by design while the account does not exist yet: its authentication
+// error is not shown. Should the account exist with another secret, creating it fails visibly.
+enum class Step { FirstSignIn, Create, SignIn };
 
 // One cloud step; false when it ended in an error that is not an authentication error.
 QCoro::Task<bool> runStep(AppContext context, Step step, QString typedEmail, QString secret,
@@ -27,11 +29,13 @@ QCoro::Task<bool> runStep(AppContext context, Step step, QString typedEmail, QSt
     if (context.notifier)
         context.notifier->prepareAuthEvent();
     // One await a statement: an await inside a conditional expression is miscompiled by g++ 12.
+    const AuthErrorNotice notice =
+        step == Step::FirstSignIn ? AuthErrorNotice::Quiet : AuthErrorNotice::Shown;
     CloudAccountOutcome outcome;
     if (create)
         outcome = co_await context.cloudAccounts->createAccountWithEmail(email, secret);
     else
-        outcome = co_await context.cloudAccounts->signInWithEmail(email, secret);
+        outcome = co_await context.cloudAccounts->signInWithEmail(email, secret, notice);
     if (outcome.error) {
         qCDebug(lcCloudMirror) << "cloud step failed:" << *outcome.error;
         co_return false;
@@ -53,7 +57,7 @@ QCoro::Task<> mirrorSignIn(AppContext context, QString typedEmail, QString secre
         co_return;
     }
     context.analytics->logFirebaseEvent(u"LoginCreate_action_block"_s);
-    if (!co_await runStep(context, Step::SignIn, typedEmail, secret, creationEvents, role))
+    if (!co_await runStep(context, Step::FirstSignIn, typedEmail, secret, creationEvents, role))
         co_return;
     if (context.cloudAccounts->hasCurrentUserReference())
         co_return;

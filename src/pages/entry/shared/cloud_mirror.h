@@ -19,9 +19,10 @@ enum class MirrorRole { Student, Parent };
 QString parentMirrorEmail(const QString &studentEmail);
 
 // Mirrors a backend sign-in in the cloud account of the same e-mail (found through verifyEmail;
-// for a parent the address derived from it) with the given secret: one sign-in, and when no cloud user is
-// signed in afterwards the account is created and signed in once more. An authentication error was already
-// shown by the account service and the mirror goes on; any other error ends the mirror step there, so that
-// the page can go on without a cloud user.
+// for a parent the address derived from it) with the given secret: one sign-in, and when no cloud
+// user is signed in afterwards the account is created and signed in once more. The first sign-in's
+// authentication error is expected and not shown; a later one was shown by the account service.
+// The mirror goes on after them; any other error ends the mirror step there, so that the page can
+// go on without a cloud user.
 QCoro::Task<> mirrorSignIn(AppContext context, QString typedEmail, QString secret,
                            MirrorCreationEvents creationEvents, MirrorRole role = MirrorRole::Student);

@@ -8,8 +8,9 @@ CloudAccountOutcome outcomeOf(const AuthResult &result) {
 }
 } // namespace
 
-QCoro::Task<CloudAccountOutcome> FirebaseCloudAccounts::signInWithEmail(QString email, QString password) {
-    co_return outcomeOf(co_await m_auth.signInWithEmail(email, password));
+QCoro::Task<CloudAccountOutcome> FirebaseCloudAccounts::signInWithEmail(QString email, QString password,
+                                                                        AuthErrorNotice notice) {
+    co_return outcomeOf(co_await m_auth.signInWithEmail(email, password, notice));
 }
 
 QCoro::Task<CloudAccountOutcome> FirebaseCloudAccounts::createAccountWithEmail(QString email,

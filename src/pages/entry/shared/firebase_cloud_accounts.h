@@ -10,7 +10,8 @@ public:
     explicit FirebaseCloudAccounts(FirebaseAuthManager &auth)
         : m_auth(auth) {}
 
-    QCoro::Task<CloudAccountOutcome> signInWithEmail(QString email, QString password) override;
+    QCoro::Task<CloudAccountOutcome> signInWithEmail(QString email, QString password,
+                                                     AuthErrorNotice notice) override;
     QCoro::Task<CloudAccountOutcome> createAccountWithEmail(QString email, QString password) override;
     QCoro::Task<> signOut() override;
     bool hasCurrentUserReference() const override;

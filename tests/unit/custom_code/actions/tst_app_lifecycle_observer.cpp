@@ -8,9 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(AppLifecycleState)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
@@ -102,6 +106,26 @@ private slots:
         QFETCH(Qt::ApplicationState, qtState);
         QFETCH(AppLifecycleState, expected);
         QCOMPARE(lifecycleStateFor(qtState), expected);
+    }
+
+    // Registering the observer may throw; start-up then goes on without it.
+    void startUpStepThatThrowsLeavesOneLine_data() {
+        QTest::addColumn<std::function<void()>>("step");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no error") << std::function<void()>([] {}) << QStringList();
+        QTest::newRow("error with a text")
+            << std::function<void()>([] { throw std::runtime_error("no application object"); })
+            << QStringList{u"Custom Action Error: no application object"_s};
+        QTest::newRow("error without a text") << std::function<void()>([] { throw 42; })
+                                              << QStringList{u"Custom Action Error: unknown error"_s};
+    }
+
+    void startUpStepThatThrowsLeavesOneLine() {
+        QFETCH(std::function<void()>, step);
+        QFETCH(QStringList, lines);
+        DebugCapture capture;
+        runCustomAction(step);
+        QCOMPARE(capture.messages(), lines);
     }
 };
 

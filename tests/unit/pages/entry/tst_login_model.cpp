@@ -174,6 +174,50 @@ private slots:
                                          mirror + QStringList{u"Button_navigate_to"_s}));
     }
 
+    // The mirror's first sign-in fails by design while its account does not exist yet; only a
+    // failure beyond that is the user's business.
+    void mirrorShowsOnlyRealCloudFailures_data() {
+        QTest::addColumn<QString>("existingPassword"); // none: no mirror account yet
+        QTest::addColumn<QStringList>("cloudCalls");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("first sign-in creates the account")
+            << QString() << QStringList{u"signIn"_s, u"create"_s, u"signIn"_s} << QString();
+        QTest::newRow("account exists") << demoPassword << QStringList{u"signIn"_s} << QString();
+        QTest::newRow("account holds another password")
+            << u"anderes-Passwort"_s << QStringList{u"signIn"_s, u"create"_s, u"signIn"_s}
+            << u"Error: The supplied auth credential is incorrect, malformed or has expired"_s;
+    }
+
+    void mirrorShowsOnlyRealCloudFailures() {
+        QFETCH(QString, existingPassword);
+        QFETCH(QStringList, cloudCalls);
+        QFETCH(QString, notice);
+        EntryFixture f;
+        if (!existingPassword.isNull())
+            f.addCloudAccount(demoEmail, existingPassword);
+        LoginPage page(f);
+        page.fill(demoSchool, demoEmail, demoPassword);
+        QCoro::waitFor(page.model.signIn());
+        QCOMPARE(f.cloudCalls(), cloudCalls);
+        QCOMPARE(f.lastNotice(), notice);
+        QCOMPARE(f.router.location(), u"/fullfetchPage"_s);
+    }
+
+    // A rebuild asks for the schools again: the kept answer must serve every later page too.
+    void schoolListStaysForLaterPages() {
+        EntryFixture f;
+        LoginPage first(f);
+        const QStringList schools = first.model.school()->options();
+        QVERIFY(schools.contains(demoSchool));
+        first.fill(demoSchool, demoEmail, u"falsch"_s);
+        QCoro::waitFor(first.model.signIn());
+        QCOMPARE(f.lastNotice(), u"Authentication Failed"_s);
+        for (int opening = 0; opening < 3; ++opening) {
+            LoginPage later(f);
+            QCOMPARE(later.model.school()->options(), schools);
+        }
+    }
+
     void otherCloudErrorStillOpensTheFirstLoad() {
         EntryFixture f;
         f.addCloudAccount(demoEmail, demoPassword);
