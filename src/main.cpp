@@ -8,6 +8,7 @@
 #include "pages/entry/shared/firebase_cloud_accounts.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "shell/window_geometry.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
@@ -21,6 +22,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +101,8 @@ int main(int argc, char *argv[]) {
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Main.qml"_s));
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        window->setGeometry(initialWindowGeometry(window->size(), window->screen()->availableGeometry()));
+        window->show();
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
             [] {

@@ -28,6 +28,9 @@ Rectangle {
     signal changed(var value)
 
     readonly property bool showsHint: choice.currentIndex < 0
+    // The text colour of the box and of every menu entry: the popup lies in the window's overlay
+    // and inherits nothing from the box, so its entries are given the colour themselves.
+    readonly property color textColor: textStyle.hasColor ? textStyle.color : VantorTheme.primaryText
 
     implicitWidth: 200
     implicitHeight: 48
@@ -64,7 +67,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.showsHint ? root.hintText : choice.currentLabel
             font: root.textStyle.font
-            color: root.textStyle.hasColor ? root.textStyle.color : VantorTheme.primaryText
+            color: root.textColor
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -80,19 +83,24 @@ Rectangle {
             color: VantorTheme.secondaryText
         }
 
-        // Entries take the box's font and colour through the controls' inheritance.
         font: root.textStyle.font
-        Material.foreground: root.textStyle.hasColor ? root.textStyle.color : VantorTheme.primaryText
+        Material.foreground: root.textColor
         delegate: ItemDelegate {
             id: entry
             required property string modelData
+            objectName: "option_" + modelData
             width: ListView.view ? ListView.view.width : 0
             height: 48
+            leftPadding: root.marginStart
+            rightPadding: root.marginEnd
+            topPadding: 0
+            bottomPadding: 0
             contentItem: Text {
+                objectName: "optionText"
                 textFormat: Text.PlainText
                 text: entry.modelData
-                font: entry.font
-                color: entry.Material.foreground
+                font: root.textStyle.font
+                color: root.textColor
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }

@@ -25,10 +25,8 @@ Rectangle {
     }
 
     // The opening action runs once the first frame is out, on every opening.
-    Timer {
-        running: true
-        interval: 0
-        onTriggered: model.open()
+    AfterFirstFrame {
+        onRan: model.open()
     }
 
     // A tap outside a control takes the keyboard focus away.
