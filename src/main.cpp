@@ -87,6 +87,7 @@ int main(int argc, char *argv[]) {
 
     DesktopPushMessageSource pushMessages;
     PushNotificationsHandler pushNotifications(pushMessages, router);
+    services.followNotifications(&pushNotifications);
     const auto pageShown = [&] {
         if (!notifier.isStarting())
             QCoro::connect(pushNotifications.handleOpenedPushNotification(), &pushNotifications, [] {});
