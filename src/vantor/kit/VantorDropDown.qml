@@ -29,7 +29,7 @@ Rectangle {
 
     readonly property bool showsHint: choice.currentIndex < 0
     // The text colour of the box and of every menu entry: the popup lies in the window's overlay
-    // and inherits nothing from the box, so its entries are given the colour themselves.
+    // and does not inherit the box's colour, so it is given the colour itself.
     readonly property color textColor: textStyle.hasColor ? textStyle.color : VantorTheme.primaryText
 
     implicitWidth: 200
@@ -91,16 +91,12 @@ Rectangle {
             objectName: "option_" + modelData
             width: ListView.view ? ListView.view.width : 0
             height: 48
-            leftPadding: root.marginStart
-            rightPadding: root.marginEnd
-            topPadding: 0
-            bottomPadding: 0
             contentItem: Text {
                 objectName: "optionText"
                 textFormat: Text.PlainText
                 text: entry.modelData
-                font: root.textStyle.font
-                color: root.textColor
+                font: entry.font
+                color: entry.Material.foreground
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
@@ -111,5 +107,6 @@ Rectangle {
             radius: 4
         }
         popup.Material.elevation: Math.floor(root.elevation)
+        popup.Material.foreground: root.textColor
     }
 }
