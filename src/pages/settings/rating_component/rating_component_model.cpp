@@ -10,8 +10,7 @@ RatingComponentModel::RatingComponentModel(QObject *parent)
 void RatingComponentModel::rate() const {
     log(u"RATING_COMPONENT_BEWERTEN_BTN_ON_TAP"_s);
     log(u"Button_launch_u_r_l"_s);
-    if (context().urlLauncher)
-        context().urlLauncher->launchExternal(context().backend.baseUrl + u"/api/rate?isAndroid=False"_s);
+    openBackendPage(u"/api/rate?isAndroid=False"_s);
 }
 
 void RatingComponentModel::stay(int entryId) const {
