@@ -22,15 +22,21 @@ ShrinkToFit {
             font.family: "Material Icons"
             font.pixelSize: part.pixelSize + 4
         }
+        // Several lines wrap at words; a word longer than the width shrinks the whole text.
         Text {
+            readonly property bool wraps: part.maximumLineCount > 1 && part.textWidth >= 0
             anchors.verticalCenter: parent.verticalCenter
             width: part.textWidth >= 0 ? part.textWidth : implicitWidth
+            height: wraps ? Math.min(implicitHeight, Math.ceil(part.pixelSize * 1.25) * part.maximumLineCount) : implicitHeight
             text: part.text
             textFormat: Text.PlainText
             color: part.color
             font: VantorTheme.overrideStyle(VantorTheme.bodySmall, {"fontFamily": "Roboto", "fontSize": part.pixelSize}).font
-            wrapMode: part.maximumLineCount > 1 ? Text.Wrap : Text.NoWrap
+            wrapMode: part.maximumLineCount > 1 ? Text.WordWrap : Text.NoWrap
             maximumLineCount: part.maximumLineCount
+            fontSizeMode: wraps ? Text.Fit : Text.FixedSize
+            minimumPixelSize: 6
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
     }

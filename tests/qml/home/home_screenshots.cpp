@@ -61,7 +61,7 @@ int main(int argc, char *argv[]) {
     if (!window)
         return 1;
 
-    for (const QSize size : {QSize(400, 800), QSize(1280, 800)}) {
+    for (const QSize size : {QSize(400, 800), QSize(479, 800), QSize(1280, 800)}) {
         window->resize(size);
         settle(window, 1500);
         const QString name = u"home_%1x%2"_s.arg(size.width()).arg(size.height());
