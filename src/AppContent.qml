@@ -13,6 +13,13 @@ Page {
         anchors.fill: parent
     }
 
+    // The logo on the page colour while a tapped notification's page is being opened.
+    SplashScreen {
+        objectName: "notificationLoading"
+        anchors.fill: parent
+        visible: AppServices.handlingNotification
+    }
+
     SnackBarHost {
         anchors {
             left: parent.left

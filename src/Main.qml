@@ -3,10 +3,10 @@ import Tafelo.Kit
 import Tafelo.Shell
 
 // The window shows the splash in its first frame; the pages and their controls load behind it.
+// main() sizes it to the screen before it shows it.
 Window {
     width: 1280
     height: 800
-    visible: true
     title: "Tafelo"
     color: VantorTheme.primaryBackground
 

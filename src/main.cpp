@@ -9,6 +9,7 @@
 #include "pages/entry/shared/firebase_cloud_accounts.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "shell/window_geometry.h"
 #include "vantor/kit/secret_text_accessible.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
@@ -23,6 +24,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,7 @@ int main(int argc, char *argv[]) {
 
     DesktopPushMessageSource pushMessages;
     PushNotificationsHandler pushNotifications(pushMessages, router);
+    services.followNotifications(&pushNotifications);
     const auto pageShown = [&] {
         if (!notifier.isStarting())
             QCoro::connect(pushNotifications.handleOpenedPushNotification(), &pushNotifications, [] {});
@@ -106,6 +109,8 @@ int main(int argc, char *argv[]) {
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Tafelo/Main.qml"_s));
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        window->setGeometry(initialWindowGeometry(window->size(), window->screen()->availableGeometry()));
+        window->show();
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
             [] {

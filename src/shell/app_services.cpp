@@ -17,6 +17,17 @@ AppServices::~AppServices() {
     s_instance = nullptr;
 }
 
+void AppServices::followNotifications(PushNotificationsHandler *handler) {
+    m_notifications = handler;
+    connect(handler, &PushNotificationsHandler::loadingChanged, this,
+            &AppServices::handlingNotificationChanged);
+    emit handlingNotificationChanged();
+}
+
+bool AppServices::isHandlingNotification() const {
+    return m_notifications && m_notifications->isLoading();
+}
+
 AppServices *AppServices::instance() {
     return s_instance;
 }

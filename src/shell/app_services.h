@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app_context.h"
+#include "backend/push_notifications/push_notifications_handler.h"
 #include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -20,6 +22,7 @@ class AppServices : public QObject {
     Q_PROPERTY(VTRouter *router READ router CONSTANT)
     Q_PROPERTY(AppStateNotifier *notifier READ notifier CONSTANT)
     Q_PROPERTY(SnackBarService *snackBars READ snackBars CONSTANT)
+    Q_PROPERTY(bool handlingNotification READ isHandlingNotification NOTIFY handlingNotificationChanged)
 
 public:
     explicit AppServices(AppContext context, QObject *parent = nullptr);
@@ -37,6 +40,15 @@ public:
     // What page models are given when their view creates them.
     const AppContext &context() const { return m_context; }
 
+    // While the handler opens the page of a tapped notification, the views show the logo on
+    // the page colour instead of the pages.
+    void followNotifications(PushNotificationsHandler *handler);
+    bool isHandlingNotification() const;
+
+signals:
+    void handlingNotificationChanged();
+
 private:
     AppContext m_context;
+    QPointer<PushNotificationsHandler> m_notifications;
 };

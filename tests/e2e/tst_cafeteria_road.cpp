@@ -109,6 +109,7 @@ private slots:
         QCOMPARE(login.statusCode, 200);
         m_state.setAccess(QString::fromStdString(login.decodedBody->at("access").get<std::string>()));
         m_state.setIsNotFirstStart(true); // no first-start tour over the home page
+        m_state.setIsReviewed(true);      // and no rating prompt over the pages that follow
         m_notifier.update({true, u"uid"_s, u"lena.meier@gymi-muensterplatz.ch"_s});
         m_router.go(u"/"_s);
         tapWhenShown(objectNameIs(u"cafeteriaButton"_s));

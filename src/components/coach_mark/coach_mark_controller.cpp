@@ -1,6 +1,7 @@
 #include "components/coach_mark/coach_mark_controller.h"
 
 #include <QJSEngine>
+#include <QQuickWindow>
 
 CoachMarkKeys *CoachMarkKeys::instance() {
     static CoachMarkKeys *keys = new CoachMarkKeys;
@@ -60,18 +61,30 @@ void CoachMarkController::dismiss() {
 }
 
 void CoachMarkController::showTarget(int index) {
-    if (index >= m_targets.size()) {
-        end(false);
-        return;
+    for (; index < m_targets.size(); ++index) {
+        QQuickItem *item = m_lookup(m_targets[index].key);
+        if (isOnScreen(item)) {
+            m_index = index;
+            m_target = item;
+            emit changed();
+            return;
+        }
     }
-    QQuickItem *item = m_lookup(m_targets[index].key);
-    if (!item || !item->isVisible() || !item->window()) {
+    if (m_index >= 0)
         end(false);
-        return;
-    }
-    m_index = index;
-    m_target = item;
-    emit changed();
+    else
+        dismiss();
+}
+
+bool CoachMarkController::isOnScreen(const QQuickItem *item) {
+    if (!item || !item->isVisible() || !item->window())
+        return false;
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem *above = item->parentItem(); above; above = above->parentItem())
+        if (above->clip())
+            shown &= above->mapRectToScene(above->boundingRect());
+    shown &= QRectF(QPointF(0, 0), item->window()->size());
+    return !shown.isEmpty();
 }
 
 void CoachMarkController::end(bool wasSkipped) {

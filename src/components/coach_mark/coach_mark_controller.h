@@ -36,9 +36,10 @@ private:
     QHash<QString, QPointer<QQuickItem>> m_items;
 };
 
-// A tour of coach marks: highlights one target after another. A tap moves on; after the last
-// target, or when a target's element is not on screen, the tour is finished; the skip control
-// ends it as skipped. The owner's handler runs before the overlay goes away.
+// A tour of coach marks: highlights one target after another. A tap moves on; a target whose
+// element is not on screen is passed over. After the last target the tour is finished; a tour
+// that had nothing on screen to show ends without telling its owner. The skip control ends it
+// as skipped. The owner's handler runs before the overlay goes away.
 class CoachMarkController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -94,6 +95,8 @@ signals:
 private:
     void showTarget(int index);
     void end(bool wasSkipped);
+    // Visible, in a window, and not wholly cut off by the window or a clipping ancestor.
+    static bool isOnScreen(const QQuickItem *item);
 
     QList<CoachMarkTarget> m_targets;
     ItemLookup m_lookup;

@@ -10,9 +10,7 @@ UpdateRequiredModel::UpdateRequiredModel(QObject *parent)
 void UpdateRequiredModel::openUpdatePage() const {
     log(u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s);
     log(u"Button_launch_u_r_l"_s);
-    if (context().urlLauncher)
-        context().urlLauncher->launchExternal(context().backend.baseUrl +
-                                              u"/api/update/redirect?isAndroid=False"_s);
+    openBackendPage(u"/api/update/redirect?isAndroid=False"_s);
 }
 
 UpdateSoonModel::UpdateSoonModel(QObject *parent)

@@ -1,34 +1,35 @@
 import QtQuick
+import Tafelo.Kit
 
-// "start - end" of a lesson in its decided colour.
-Row {
+// "start - end" of a lesson in its decided colour (bodyMedium), shrunk to fit its width.
+ShrinkToFit {
     id: times
 
     required property var look
     property string separator: " - "
     property real gap: 0
     property int pixelSize: 14
+    readonly property font timeFont: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"fontFamily": "Roboto", "fontSize": times.pixelSize}).font
 
-    spacing: gap
+    Row {
+        spacing: times.gap
 
-    Text {
-        text: times.look.start
-        textFormat: Text.PlainText
-        color: times.look.timeColor
-        font.family: "Roboto"
-        font.pixelSize: times.pixelSize
-    }
-    Text {
-        text: times.separator
-        color: times.look.timeColor
-        font.family: "Roboto"
-        font.pixelSize: times.pixelSize
-    }
-    Text {
-        text: times.look.end
-        textFormat: Text.PlainText
-        color: times.look.timeColor
-        font.family: "Roboto"
-        font.pixelSize: times.pixelSize
+        Text {
+            text: times.look.start
+            textFormat: Text.PlainText
+            color: times.look.timeColor
+            font: times.timeFont
+        }
+        Text {
+            text: times.separator
+            color: times.look.timeColor
+            font: times.timeFont
+        }
+        Text {
+            text: times.look.end
+            textFormat: Text.PlainText
+            color: times.look.timeColor
+            font: times.timeFont
+        }
     }
 }

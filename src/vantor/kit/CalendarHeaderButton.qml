@@ -10,6 +10,13 @@ RoundButton {
 
     flat: true
     padding: 10
+    // The icon with 10 around it and nothing more: no room of the control's own style.
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
+    implicitWidth: 44
+    implicitHeight: 44
     radius: 100
     contentItem: Text {
         text: button.glyph

@@ -41,13 +41,8 @@ Item {
         onChange: (start, end) => root.change(start, end)
     }
 
-    Connections {
-        id: firstFrame
-        target: root.Window.window
-        function onFrameSwapped() {
-            firstFrame.enabled = false;
-            days.reportInitialDay();
-        }
+    AfterFirstFrame {
+        onRan: days.reportInitialDay()
     }
 
     ColumnLayout {
@@ -65,13 +60,16 @@ Item {
             Item {
                 Layout.preferredWidth: 16
             }
-            Text {
-                objectName: "calendarTitle"
+            // A narrow sheet shrinks the title rather than cutting off the month or the year.
+            ShrinkToFit {
                 Layout.fillWidth: true
-                text: days.title
-                color: root.titleColor
-                font: root.titleFont
-                elide: Text.ElideRight
+                Layout.fillHeight: true
+                Text {
+                    objectName: "calendarTitle"
+                    text: days.title
+                    color: root.titleColor
+                    font: root.titleFont
+                }
             }
             CalendarHeaderButton {
                 objectName: "calendarToday"

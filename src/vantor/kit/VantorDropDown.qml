@@ -28,6 +28,9 @@ Rectangle {
     signal changed(var value)
 
     readonly property bool showsHint: choice.currentIndex < 0
+    // The text colour of the box and of every menu entry: the popup lies in the window's overlay
+    // and does not inherit the box's colour, so it is given the colour itself.
+    readonly property color textColor: textStyle.hasColor ? textStyle.color : VantorTheme.primaryText
 
     implicitWidth: 200
     implicitHeight: 48
@@ -64,7 +67,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.showsHint ? root.hintText : choice.currentLabel
             font: root.textStyle.font
-            color: root.textStyle.hasColor ? root.textStyle.color : VantorTheme.primaryText
+            color: root.textColor
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -80,15 +83,16 @@ Rectangle {
             color: VantorTheme.secondaryText
         }
 
-        // Entries take the box's font and colour through the controls' inheritance.
         font: root.textStyle.font
-        Material.foreground: root.textStyle.hasColor ? root.textStyle.color : VantorTheme.primaryText
+        Material.foreground: root.textColor
         delegate: ItemDelegate {
             id: entry
             required property string modelData
+            objectName: "option_" + modelData
             width: ListView.view ? ListView.view.width : 0
             height: 48
             contentItem: Text {
+                objectName: "optionText"
                 textFormat: Text.PlainText
                 text: entry.modelData
                 font: entry.font
@@ -103,5 +107,6 @@ Rectangle {
             radius: 4
         }
         popup.Material.elevation: Math.floor(root.elevation)
+        popup.Material.foreground: root.textColor
     }
 }

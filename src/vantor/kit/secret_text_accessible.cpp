@@ -38,7 +38,10 @@ public:
             return {};
         const QString name =
             QQmlProperty(object(), u"Accessible.name"_s, qmlContext(object())).read().toString();
-        return name.isEmpty() ? object()->property("placeholderText").toString() : name;
+        if (!name.isEmpty())
+            return name;
+        const QString placeholder = object()->property("placeholderText").toString();
+        return placeholder.isEmpty() ? object()->property("label").toString() : placeholder;
     }
     QAccessible::Role role() const override { return QAccessible::EditableText; }
     QAccessible::State state() const override {

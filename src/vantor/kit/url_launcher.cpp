@@ -1,8 +1,11 @@
 #include "url_launcher.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QJSEngine>
 #include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 UrlLauncher *s_installed = nullptr;
@@ -28,9 +31,15 @@ UrlLauncher *UrlLauncher::create(QQmlEngine *engine, QJSEngine *) {
 
 bool UrlLauncher::launchExternal(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative())
+    if (!url.isValid() || url.isRelative()) {
+        qDebug().noquote() << u"Could not launch "_s + address + u": not an absolute address"_s;
         return false;
-    return open(url);
+    }
+    if (!open(url)) {
+        qDebug().noquote() << u"Could not launch "_s + url.toString() + u": no application opened it"_s;
+        return false;
+    }
+    return true;
 }
 
 bool UrlLauncher::open(const QUrl &url) {

@@ -21,7 +21,8 @@ public:
     static UrlLauncher *create(QQmlEngine *engine, QJSEngine *);
 
     // Parses the text as an absolute address and opens it outside the application. An address
-    // that does not parse opens nothing; the result is false then.
+    // that does not parse opens nothing; the result is false then, as when no application opened
+    // it, and a debug line "Could not launch <address>: <why>" says so.
     Q_INVOKABLE bool launchExternal(const QString &address);
 
 protected:

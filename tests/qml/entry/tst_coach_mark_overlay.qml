@@ -75,12 +75,14 @@ Item {
             verify(!overlay.visible);
         }
 
-        function test_missingTargetFinishesAtOnce() {
+        function test_missingTargetIsPassedOver() {
             CoachMarkKeys.detach("listView99qsf1k1", lessons);
             const tour = driver.newTour();
-            createTemporaryObject(overlayComponent, root, {controller: tour});
+            const overlay = createTemporaryObject(overlayComponent, root, {controller: tour});
             tour.show();
-            compare(driver.tourEnds, ["finished"]);
+            compare(driver.tourEnds, []);
+            verify(overlay.visible);
+            compare(findChild(overlay, "coachMarkCard").title, "Tagesansicht");
         }
     }
 }

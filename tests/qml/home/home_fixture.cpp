@@ -27,5 +27,7 @@ HomeViewFixture::HomeViewFixture(DevBackendOptions options) {
                                                           .notifier = &m_notifier,
                                                           .snackBars = &m_snackBars,
                                                           .backend = backend,
-                                                          .analytics = m_analytics.get()});
+                                                          .analytics = m_analytics.get(),
+                                                          .urlLauncher = &m_launcher,
+                                                          .random = &m_random});
 }

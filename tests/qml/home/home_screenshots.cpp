@@ -1,6 +1,7 @@
 // Draws the home page over the local backend's sample week and saves one picture per window
 // size (home_<width>x<height>.png), one with the lesson dialog open over a tapped card, the
-// narrow Tuesday with its two-lesson slot, the date sheet and the first step of the first-start tour.
+// narrow Tuesday with its two-lesson slot, the date sheet and the first step of the first-start tour
+// in both layouts.
 #include "home_fixture.h"
 #include "vantor/theme/application_fonts.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char *argv[]) {
     if (!window)
         return 1;
 
-    for (const QSize size : {QSize(400, 800), QSize(1280, 800)}) {
+    for (const QSize size : {QSize(400, 800), QSize(479, 800), QSize(1280, 800)}) {
         window->resize(size);
         settle(window, 1500);
         const QString name = u"home_%1x%2"_s.arg(size.width()).arg(size.height());
@@ -100,5 +101,11 @@ int main(int argc, char *argv[]) {
     fixture.services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
     settle(window, 1500);
     window->grabWindow().save(folder + u"/home_400x800_tour.png"_s);
+
+    // Wide: the day view is not on screen, so the tour starts at the week switch.
+    window->resize(QSize(1280, 800));
+    fixture.services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+    settle(window, 1500);
+    window->grabWindow().save(folder + u"/home_1280x800_tour.png"_s);
     return 0;
 }

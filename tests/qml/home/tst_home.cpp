@@ -1,4 +1,7 @@
+#include "app_state_fields.h"
 #include "home_fixture.h"
+#include "pages/pages.h"
+#include "vantor/random_integer.h"
 #include "vantor/theme/application_fonts.h"
 
 #include <QQmlContext>
@@ -13,11 +16,18 @@ Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 using namespace Qt::StringLiterals;
 
-// What the tour's cases reach from outside the views: the first-start flag and where the router went.
+// What the tour's and the rating dialog's cases reach from outside the views: the stored state,
+// where the router went, the opened addresses and the logged events.
 class TourDriver : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool notFirstStart READ notFirstStart WRITE setNotFirstStart NOTIFY changed)
+    Q_PROPERTY(bool reviewed READ reviewed WRITE setReviewed NOTIFY changed)
+    Q_PROPERTY(int initialDay WRITE setInitialDay)
     Q_PROPERTY(QStringList locations MEMBER m_locations NOTIFY changed)
+    Q_PROPERTY(int entries READ entries NOTIFY changed)
+    Q_PROPERTY(QString storedState READ storedState)
+    Q_PROPERTY(QStringList opened READ opened)
+    Q_PROPERTY(QStringList events READ events)
 
 public:
     explicit TourDriver(HomeViewFixture &fixture)
@@ -34,10 +44,41 @@ public:
         m_fixture.state().setIsNotFirstStart(value);
         emit changed();
     }
+    bool reviewed() const { return m_fixture.state().isReviewed(); }
+    void setReviewed(bool value) {
+        m_fixture.state().setIsReviewed(value);
+        emit changed();
+    }
+    // The day tab a new home page opens on.
+    void setInitialDay(int day) { m_fixture.state().setTimetableInitialTabIndex(day); }
+    int entries() const { return m_fixture.services().router()->rowCount(); }
+    QString storedState() const { return QString::fromStdString(appStateFields(m_fixture.state()).dump()); }
+    QStringList opened() const { return m_fixture.launcher().opened(); }
+    QStringList events() const { return m_fixture.events().names(); }
+
     // A new home page without a load of its own, so that its tour starts at once.
     Q_INVOKABLE void openHome() {
         m_locations.clear();
         m_fixture.services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+    }
+    // The next opening draws the one in seven that offers the rating.
+    Q_INVOKABLE void drawRatingNext() {
+        for (quint32 seed = 1;; ++seed) {
+            QRandomGenerator probe(seed);
+            if (randomInteger(probe) == 2) {
+                m_fixture.random().seed(seed);
+                return;
+            }
+        }
+    }
+    // A stored week without table rows, as the store tells the views.
+    Q_INVOKABLE void storeEmptyWeek() {
+        VTAppState &state = m_fixture.state();
+        state.update([&state] { state.setTimetableLandscape(Json::array()); });
+    }
+    // As the settings page shows it: a tap outside closes it.
+    Q_INVOKABLE void showRating() {
+        m_fixture.services().router()->showDialog(pageView(u"RatingComponentWidget"_s), {}, true);
     }
 
 signals:

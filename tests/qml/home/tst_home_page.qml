@@ -113,6 +113,7 @@ Item {
 
         function test_4_tourSkipSetsFlagAndRunsFullLoad() {
             driver.notFirstStart = false;
+            driver.initialDay = 1; // Tuesday's lessons on screen
             driver.openHome();
             let overlay = null;
             tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
@@ -131,6 +132,7 @@ Item {
 
         function test_5_tourFinishOpensGradesAndLeavesFlagUnset() {
             driver.notFirstStart = false;
+            driver.initialDay = 1;
             driver.openHome();
             let overlay = null;
             tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
@@ -151,6 +153,165 @@ Item {
 
             driver.notFirstStart = true;
             driver.openHome();
+        }
+
+        // Targets that are not on screen are passed over: the tour waits on the first one that is.
+        function test_6_tourPassesOverTargetsNotOnScreen_data() {
+            return [
+                { tag: "wide: no day view", width: 1280, day: 1, titles: ["Verschiedene Wochen"] },
+                { tag: "narrow, Monday shown: Tuesday's list is off screen", width: 478, day: 0,
+                  titles: ["Tagesansicht", "Verschiedene Wochen"] },
+            ];
+        }
+        function test_6_tourPassesOverTargetsNotOnScreen(data) {
+            root.width = data.width;
+            tryVerify(() => root.Window.width === data.width);
+            driver.notFirstStart = false;
+            driver.initialDay = data.day;
+            driver.openHome();
+            let overlay = null;
+            tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
+            const tour = overlay.controller;
+            for (const title of data.titles) {
+                compare(tour.title, title);
+                verify(!startsWithAny(driver.locations, "/grades"), "nothing opens while a card shows");
+                verify(shown(tour.targetItem));
+                mouseClick(overlay, overlay.width / 2, overlay.height - 60);
+            }
+            // After the last card shown: finished as usual.
+            verify(startsWithAny(driver.locations, "/grades"));
+            verify(!driver.notFirstStart);
+            tryVerify(() => tourOverlay() === null, 5000);
+
+            driver.notFirstStart = true;
+            root.width = 478;
+            tryVerify(() => root.Window.width === 478);
+            driver.openHome();
+        }
+
+        // What a scaled-to-fit part really covers on screen.
+        function extent(box) {
+            const item = box.child || box;
+            const topLeft = item.mapToItem(root, 0, 0);
+            const bottomRight = item.mapToItem(root, Math.max(item.width, item.implicitWidth), item.height);
+            return { left: topLeft.x, right: bottomRight.x };
+        }
+
+        // Between 479 and about 560 the cells are narrow: every part shrinks into its own room.
+        function test_6a_weekTableCellsKeepTheirPartsApart_data() {
+            return [ { tag: "479", width: 479 }, { tag: "520", width: 520 }, { tag: "1280", width: 1280 } ];
+        }
+        function test_6a_weekTableCellsKeepTheirPartsApart(data) {
+            root.width = data.width;
+            tryVerify(() => root.Window.width === data.width);
+            const table = findByName(root, "weekTable");
+            tryVerify(() => shown(table));
+            const heading = findByName(table, "headingRow");
+            verify(Qt.colorEqual(heading.color, "#1A1F24"), "heading row " + heading.color);
+            const isCard = item => item.objectName === "tableCell" && item.visible && item.width > 0;
+            tryVerify(() => findAll(table, isCard, []).length > 0);
+            waitForRendering(table);
+            const cards = findAll(table, isCard, []);
+            let lunch = 0;
+            for (const card of cards) {
+                const left = card.mapToItem(root, 0, 0).x;
+                const right = card.mapToItem(root, card.width, 0).x;
+                const parts = findAll(card, item => ["cellTitle", "cellTimes", "cellRoom", "cellTeacher"].indexOf(item.objectName) >= 0
+                                      && shown(item), []);
+                const byName = {};
+                for (const part of parts) {
+                    byName[part.objectName] = extent(part);
+                    verify(byName[part.objectName].left >= left - 0.5 && byName[part.objectName].right <= right + 0.5,
+                           part.objectName + " of '" + card.parent.look.title + "' leaves its cell");
+                }
+                if (byName.cellTimes)
+                    verify(byName.cellTitle.right <= byName.cellTimes.left + 0.5, "title runs into the times of '" + card.parent.look.title + "'");
+                if (byName.cellRoom && byName.cellTeacher)
+                    verify(byName.cellRoom.right <= byName.cellTeacher.left + 0.5, "room runs into the teacher of '" + card.parent.look.title + "'");
+                if (card.parent.look.lunchTitleRow)
+                    ++lunch;
+            }
+            verify(lunch > 0, "the sample week has a lunch break");
+            root.width = 478;
+            tryVerify(() => root.Window.width === 478);
+        }
+
+        // The half cards of a split slot, side by side in a narrow window.
+        function test_6b_halfCardsKeepRoomAndTeacherApart() {
+            root.width = 400;
+            tryVerify(() => root.Window.width === 400);
+            driver.initialDay = 1;
+            driver.openHome();
+            let halves = [];
+            tryVerify(() => (halves = findAll(root, item => item.objectName === "dualLessonCard" && shown(item), [])).length > 0, 5000);
+            waitForRendering(halves[0]);
+            for (const half of halves) {
+                const left = half.mapToItem(root, 0, 0).x;
+                const right = half.mapToItem(root, half.width, 0).x;
+                const room = findByName(half, "halfRoom");
+                const teacher = findByName(half, "halfTeacher");
+                if (!shown(teacher))
+                    continue;
+                verify(extent(teacher).right <= right + 0.5 && extent(teacher).left >= left - 0.5);
+                if (shown(room))
+                    verify(extent(room).right <= extent(teacher).left + 0.5, "room runs into the teacher");
+            }
+            root.width = 478;
+            tryVerify(() => root.Window.width === 478);
+        }
+
+        function test_6c_dayTabBarLook() {
+            const mo = findAll(findByName(root, "dayTabs"), item => item.objectName === "tab_Mo", [])[0];
+            const bar = findAll(findByName(root, "dayTabs"), item => item.tabButton !== undefined, [])[0];
+            compare([bar.leftPadding, bar.topPadding, bar.rightPadding, bar.bottomPadding], [15, 7.5, 15, 2]);
+            compare(mo.labelFont.family, "Roboto");
+            compare(mo.labelFont.pixelSize, 16);
+            compare(mo.borderColor.a, 0);
+        }
+
+        function test_7_ratingDialogStaysUntilHierBleiben() {
+            const before = driver.storedState;
+            const entries = driver.entries;
+            driver.showRating();
+            let dialog = null;
+            tryVerify(() => (dialog = findByName(root, "RatingComponentWidget")) !== null);
+            compare(driver.entries, entries + 1);
+            const rate = findByName(dialog, "rateButton");
+            mouseClick(rate);
+            mouseClick(rate);
+            compare(driver.opened.length, 2);
+            verify(/^http:\/\/127\.0\.0\.1:\d+\/api\/rate\?isAndroid=False$/.test(driver.opened[0]), driver.opened[0]);
+            compare(driver.opened[1], driver.opened[0]);
+            mouseClick(dialog, dialog.width / 2, 30); // on the card, off its controls
+            compare(driver.entries, entries + 1);
+            verify(driver.events.indexOf("RATING_COMPONENT_BEWERTEN_BTN_ON_TAP") >= 0);
+
+            mouseClick(findByName(dialog, "stayText"));
+            tryCompare(driver, "entries", entries);
+            verify(driver.events.indexOf("RATING_COMPONENT_Text_34ioqppq_ON_TAP") >= 0);
+            verify(driver.events.indexOf("Text_close_dialog_drawer_etc") >= 0);
+            compare(driver.storedState, before);
+        }
+
+        function test_8_homePageUsesUpThePromptWhenTheDialogShows() {
+            driver.reviewed = false;
+            driver.drawRatingNext();
+            driver.openHome();
+            let dialog = null;
+            tryVerify(() => (dialog = findByName(root, "RatingComponentWidget")) !== null, 5000);
+            verify(driver.reviewed);
+            mouseClick(findByName(dialog, "stayText"));
+            tryVerify(() => findByName(root, "RatingComponentWidget") === null);
+            verify(driver.reviewed);
+        }
+
+        function test_9_emptyWeekShowsTheEmptyCardInsteadOfTheTable() {
+            root.width = 800;
+            tryVerify(() => root.Window.width === 800);
+            driver.storeEmptyWeek();
+            tryVerify(() => shown(findByName(root, "emptyWeek")));
+            verify(!shown(findByName(root, "weekTable")));
+            root.width = 478;
         }
     }
 }

@@ -86,6 +86,25 @@ Item {
             compare(shownText(dropdown), "Zürich");
         }
 
+        // The menu lies in the window's overlay: its entries must still be drawn in the box's
+        // text colour, not the controls' default on the dark panel.
+        function test_menuEntriesShowTheBoxTextColour() {
+            driver.setChoice("Bern");
+            const dropdown = make();
+            const box = findChild(dropdown, "box");
+            mouseClick(box);
+            tryVerify(() => box.popup.opened);
+            const list = box.popup.contentItem;
+            let entry = null;
+            tryVerify(() => (entry = list.itemAtIndex(2)) !== null);
+            const shown = findChild(dropdown, "shownText");
+            verify(Qt.colorEqual(entry.contentItem.color, shown.color),
+                   "entry " + entry.contentItem.color + ", box " + shown.color);
+            compare(entry.contentItem.font.pixelSize, shown.font.pixelSize);
+            box.popup.close();
+            tryVerify(() => !box.popup.visible);
+        }
+
         function test_anEmptyListOpensNothing() {
             driver.setChoice(undefined);
             const dropdown = make([]);

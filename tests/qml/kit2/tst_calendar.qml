@@ -63,6 +63,23 @@ Item {
             compare(reports.count, 2);
         }
 
+        // The date sheet's panel is 300 wide: even a wide title keeps its month and year whole
+        // and stays clear of the header's buttons.
+        function test_5_theTitleFitsANarrowSheet() {
+            calendar.width = 268;
+            calendar.titleFont = Qt.font({family: "Roboto", pixelSize: 20});
+            waitForRendering(calendar);
+            const text = find.byName(calendar, "calendarTitle");
+            compare(text.text, "December 2026");
+            verify(!text.truncated);
+            const titleEnd = text.mapToItem(calendar, text.width, 0).x;
+            const today = find.byName(calendar, "calendarToday");
+            verify(titleEnd <= today.mapToItem(calendar, 0, 0).x, "title ends at " + titleEnd);
+            const next = find.byName(calendar, "calendarNext");
+            verify(next.mapToItem(calendar, next.width, 0).x <= calendar.width, "the header runs past the calendar");
+            calendar.width = 350;
+        }
+
         function test_4_aSwipeMovesTheMonthOnly() {
             const grid = find.byName(calendar, "calendarGrid");
             mouseDrag(grid, grid.width - 20, 60, -200, 0);

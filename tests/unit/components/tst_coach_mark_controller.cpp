@@ -22,10 +22,14 @@ class TestCoachMarkController : public QObject {
 
 private slots:
     void init() {
-        qDeleteAll(items);
+        qDeleteAll(window.contentItem()->childItems());
         items.clear();
+        window.resize(400, 800);
+        qreal y = 0;
         for (const char *key : {lessonListKey, dayTabKey, weekSwitchKey}) {
             auto *item = new QQuickItem(window.contentItem());
+            item->setSize(QSizeF(300, 100));
+            item->setY(y += 120);
             items.insert(QString::fromLatin1(key), item);
         }
     }
@@ -59,14 +63,61 @@ private slots:
         QCOMPARE(finished.size(), 1);
     }
 
-    void missingTargetFinishesAtOnce() {
-        items.value(u"tabFgkp4fds"_s)->setVisible(false);
+    void targetsNotOnScreenArePassedOver_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList withoutList{u"Tagesansicht"_s, u"Verschiedene Wochen"_s};
+        QTest::newRow("lesson list hidden") << u"listView99qsf1k1"_s << u"hidden"_s << withoutList;
+        QTest::newRow("lesson list not attached") << u"listView99qsf1k1"_s << u"detached"_s << withoutList;
+        QTest::newRow("lesson list beside the window")
+            << u"listView99qsf1k1"_s << u"outside"_s << withoutList;
+        QTest::newRow("lesson list on a page scrolled away")
+            << u"listView99qsf1k1"_s << u"clipped"_s << withoutList;
+        QTest::newRow("day tab hidden")
+            << u"tabFgkp4fds"_s << u"hidden"_s << QStringList{u"Lektion"_s, u"Verschiedene Wochen"_s};
+        QTest::newRow("week switch hidden")
+            << u"container5lltfbnx"_s << u"hidden"_s << QStringList{u"Lektion"_s, u"Tagesansicht"_s};
+    }
+    void targetsNotOnScreenArePassedOver() {
+        QFETCH(QString, key);
+        QFETCH(QString, how);
+        QQuickItem *item = items.value(key);
+        if (how == u"hidden") {
+            item->setVisible(false);
+        } else if (how == u"detached") {
+            items.remove(key);
+        } else if (how == u"outside") {
+            item->setX(410);
+        } else {
+            // A page of a clipped pager, one page to the right of the shown one.
+            auto *pager = new QQuickItem(window.contentItem());
+            pager->setSize(QSizeF(300, 100));
+            pager->setClip(true);
+            item->setParentItem(pager);
+            item->setPosition(QPointF(310, 0));
+        }
         CoachMarkController *controller = tour();
         QSignalSpy finished(controller, &CoachMarkController::finished);
+        QStringList shown;
         controller->show();
-        controller->next();
+        while (controller->isActive() && shown.size() < 5) {
+            shown.append(controller->title());
+            controller->next();
+        }
+        QTEST(shown, "titles");
         QCOMPARE(finished.size(), 1);
+    }
+
+    void tourWithNothingOnScreenEndsUntold() {
+        for (QQuickItem *item : std::as_const(items))
+            item->setVisible(false);
+        CoachMarkController *controller = tour();
+        QSignalSpy finished(controller, &CoachMarkController::finished);
+        QSignalSpy skipped(controller, &CoachMarkController::skipped);
+        controller->show();
         QVERIFY(!controller->isActive());
+        QCOMPARE(finished.size() + skipped.size(), 0);
     }
 
     void skipEndsTheTourAsSkipped() {

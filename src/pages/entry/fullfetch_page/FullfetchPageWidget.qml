@@ -21,10 +21,8 @@ Rectangle {
     Component.onCompleted: model.start()
 
     // The load starts once the first frame is out.
-    Timer {
-        running: true
-        interval: 0
-        onTriggered: model.startLoad()
+    AfterFirstFrame {
+        onRan: model.startLoad()
     }
 
     TapHandler {

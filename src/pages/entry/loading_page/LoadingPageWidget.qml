@@ -20,10 +20,8 @@ Rectangle {
     Component.onCompleted: model.start()
 
     // The decision runs once the first frame is out.
-    Timer {
-        running: true
-        interval: 0
-        onTriggered: model.decide()
+    AfterFirstFrame {
+        onRan: model.decide()
     }
 
     TapHandler {

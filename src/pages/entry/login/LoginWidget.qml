@@ -25,10 +25,8 @@ Rectangle {
     }
 
     // The opening action runs once the first frame is out, on every opening.
-    Timer {
-        running: true
-        interval: 0
-        onTriggered: model.open()
+    AfterFirstFrame {
+        onRan: model.open()
     }
 
     // A tap outside a control takes the keyboard focus away.
@@ -127,6 +125,7 @@ Rectangle {
                     objectName: "emailField"
                     width: parent.width
                     label: "Email"
+                    Accessible.name: label
                     text: model.email
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     onTextEdited: model.email = text

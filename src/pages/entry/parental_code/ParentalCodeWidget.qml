@@ -49,6 +49,7 @@ Rectangle {
             objectName: "emailField"
             width: parent.width
             label: "Email"
+            Accessible.name: label
             text: model.email
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             onTextEdited: model.email = text

@@ -31,3 +31,8 @@ void PageModel::start() {
 void PageModel::log(const QString &eventName, Json parameters) const {
     m_context.analytics->logFirebaseEvent(eventName, std::move(parameters));
 }
+
+void PageModel::openBackendPage(const QString &pathAndQuery) const {
+    if (m_context.urlLauncher)
+        m_context.urlLauncher->launchExternal(m_context.backend.baseUrl + pathAndQuery);
+}

@@ -36,6 +36,8 @@ protected:
     void initState(QObject *) override {}
     void dispose() override {}
     void log(const QString &eventName, Json parameters = Json::object()) const;
+    // Opens a page of the backend host (path and query) in the system browser.
+    void openBackendPage(const QString &pathAndQuery) const;
 
 private:
     QString m_screenName;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Kit
 import Tafelo.Pages
 
 // A half-width card of a two-lesson slot, always 80 high.
@@ -23,38 +24,48 @@ Rectangle {
         anchors.margins: 6
         spacing: 2
 
+        // Title and times share the row; both shrink to fit a half card.
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            spacing: 3
+            ShrinkToFit {
                 Layout.fillWidth: true
-                text: card.look.title
-                textFormat: Text.PlainText
-                color: "white"
-                font.family: "Roboto"
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                font.strikeout: card.look.titleStruck
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                Text {
+                    text: card.look.title
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: "Roboto"
+                    font.pixelSize: VantorTheme.bodyLarge.font.pixelSize
+                    font.weight: Font.DemiBold
+                    font.strikeout: card.look.titleStruck
+                }
             }
             LessonTimes {
                 visible: card.look.timesInTitleRow
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                horizontalAlignment: Qt.AlignRight
                 look: card.look
-                pixelSize: 12
             }
         }
         RowLayout {
             visible: card.look.roomRow
             Layout.fillWidth: true
             IconText {
+                objectName: "halfRoom"
                 visible: card.look.hasRoom
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                horizontalAlignment: Qt.AlignHCenter
                 glyph: "\ue0c8"
                 text: card.look.room
                 color: card.look.roomColor
             }
             IconText {
+                objectName: "halfTeacher"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                horizontalAlignment: Qt.AlignHCenter
                 glyph: "\ue7fd"
                 text: card.look.teacher
                 color: card.look.teacherColor
@@ -72,9 +83,10 @@ Rectangle {
         }
         LessonTimes {
             visible: card.look.timesCentred
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             Layout.alignment: Qt.AlignHCenter
             look: card.look
-            pixelSize: 12
         }
     }
 

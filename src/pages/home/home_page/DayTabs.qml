@@ -10,6 +10,9 @@ ColumnLayout {
 
     required property HomePageModel model
 
+    // Both states of a tab label: titleMedium in Roboto.
+    readonly property font tabFont: VantorTheme.overrideStyle(VantorTheme.titleMedium, {"fontFamily": "Roboto"}).font
+
     spacing: 8
 
     // The tour shows Tuesday's list, when it has lessons, and the "Mo" tab.
@@ -29,14 +32,14 @@ ColumnLayout {
         controller: tabs.model.dayTabController
         backgroundColor: VantorTheme.accent1
         unselectedBackgroundColor: VantorTheme.primaryBackground
-        labelColor: VantorTheme.primaryText
+        labelFont: tabs.tabFont
+        unselectedLabelFont: tabs.tabFont
+        labelColor: "white"
         unselectedLabelColor: VantorTheme.secondaryText
-        borderColor: VantorTheme.alternate
-        unselectedBorderColor: VantorTheme.alternate
-        borderWidth: 1
+        borderColor: "transparent"
+        unselectedBorderColor: "transparent"
+        borderWidth: 2
         borderRadius: 8
-        leftPadding: 0
-        rightPadding: 0
     }
 
     SwipeView {

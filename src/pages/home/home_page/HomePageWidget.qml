@@ -24,10 +24,8 @@ Rectangle {
     }
 
     // The start-up work runs after the first frame.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: homeModel.start()
+    AfterFirstFrame {
+        onRan: homeModel.start()
     }
 
     Component.onDestruction: homeModel.maybeDispose()
@@ -67,10 +65,22 @@ Rectangle {
 
         WeekTable {
             objectName: "weekTable"
-            visible: root.wide
+            visible: root.wide && homeModel.tableItems.length > 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: homeModel
+        }
+
+        // A week without rows shows the empty card in place of the table.
+        Item {
+            visible: root.wide && homeModel.tableItems.length === 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            EmptyTimetableWidget {
+                objectName: "emptyWeek"
+                anchors.centerIn: parent
+            }
         }
     }
 

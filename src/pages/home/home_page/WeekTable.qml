@@ -15,7 +15,7 @@ VantorDataTable {
     headingRowHeight: 35
     dataRowHeight: 80
     columnSpacing: 5
-    headingRowColor: VantorTheme.primaryBackground
+    headingRowColor: VantorTheme.secondaryBackground
     emptyDelegate: Component {
         EmptyTimetableWidget {}
     }

@@ -138,12 +138,15 @@ void HomePageModel::installDefaultHooks() {
     if (!router)
         return;
     m_hooks.refreshToken = [context = m_context]() { return ::refreshToken(context); };
-    m_hooks.showDialog = [router](const QString &view, bool barrierDismissible) -> QCoro::Task<> {
+    m_hooks.showDialog = [router](const QString &view, bool barrierDismissible,
+                                  std::function<void()> beforeShow) -> QCoro::Task<> {
         // Views that other parts of the application have not delivered yet are skipped.
         if (!hasPageView(view)) {
             qDebug() << "No view for the dialog" << view;
             co_return;
         }
+        if (beforeShow)
+            beforeShow();
         co_await router->showDialog(pageView(view), {}, barrierDismissible);
     };
     m_hooks.showLunchMenu = [router](const Json &menu) { showLunchMenuDialog(router, menu); };
@@ -464,7 +467,8 @@ QCoro::Task<> HomePageModel::runUpdateCheck() {
     if (view.isEmpty() || !m_hooks.showDialog)
         co_return;
     log(u"HomePage_alert_dialog"_s);
-    co_await m_hooks.showDialog(view, false);
+    QCoro::Task<> dialog = m_hooks.showDialog(view, false, nullptr);
+    co_await std::move(dialog);
 }
 
 QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
@@ -512,13 +516,17 @@ QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
     }
 
     const int draw = randomInteger(*m_context.random);
-    if (ratingPromptDue(draw, state.isReviewed(), state.isNotFirstStart())) {
-        log(u"HomePage_update_app_state"_s);
-        state.setIsReviewed(true);
-        rebuild();
-        log(u"HomePage_alert_dialog"_s);
-        if (m_hooks.showDialog)
-            co_await m_hooks.showDialog(u"RatingComponentWidget"_s, true);
+    if (ratingPromptDue(draw, state.isReviewed(), state.isNotFirstStart()) && m_hooks.showDialog) {
+        // The prompt is used up only by a dialog that really shows.
+        const std::function<void()> markAsked = [self, context = m_context] {
+            context.analytics->logFirebaseEvent(u"HomePage_update_app_state"_s);
+            context.appState->setIsReviewed(true);
+            if (self)
+                self->rebuild();
+            context.analytics->logFirebaseEvent(u"HomePage_alert_dialog"_s);
+        };
+        QCoro::Task<> dialog = m_hooks.showDialog(u"RatingComponentWidget"_s, true, markAsked);
+        co_await std::move(dialog);
     }
 }
 

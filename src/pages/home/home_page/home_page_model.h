@@ -29,8 +29,11 @@ class InstantTimer;
 struct HomePageHooks {
     // Renews the access token; true when a new one was stored. Unset: no renewal.
     std::function<QCoro::Task<bool>()> refreshToken;
-    // Shows a start-up dialog by its content's view name and waits until it is closed.
-    std::function<QCoro::Task<>(const QString &view, bool barrierDismissible)> showDialog;
+    // Shows a start-up dialog by its content's view name and waits until it is closed. beforeShow
+    // (may be empty) runs just before the dialog shows, and not at all when it cannot show.
+    std::function<QCoro::Task<>(const QString &view, bool barrierDismissible,
+                                std::function<void()> beforeShow)>
+        showDialog;
     // Shows the first-start tour over the page; it reports a skip or its end.
     std::function<void(std::function<void()> onSkip, std::function<void()> onFinish)> showWalkthrough;
     // Removes a shown tour without opening anything.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Kit
 import Tafelo.Pages
 
 // One cell of the week table, 80 high; a filler leaves the cell empty.
@@ -26,22 +27,25 @@ Item {
             anchors.margins: 5
             spacing: 1
 
+            // Title and times share the row; both shrink to fit a narrow cell.
             RowLayout {
                 Layout.fillWidth: true
+                Layout.maximumWidth: cell.look.lunchTitleRow ? implicitWidth : Number.POSITIVE_INFINITY
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 3
-                Text {
-                    Layout.fillWidth: !cell.look.lunchTitleRow
-                    horizontalAlignment: cell.look.lunchTitleRow ? Text.AlignHCenter : Text.AlignLeft
-                    text: cell.look.title
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.family: "Roboto"
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                    font.strikeout: cell.look.titleStruck
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
+                ShrinkToFit {
+                    objectName: "cellTitle"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: cell.look.lunchTitleRow ? implicitWidth : Number.POSITIVE_INFINITY
+                    Text {
+                        text: cell.look.title
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.family: "Roboto"
+                        font.pixelSize: VantorTheme.bodyLarge.font.pixelSize
+                        font.weight: Font.DemiBold
+                        font.strikeout: cell.look.titleStruck
+                    }
                 }
                 Text {
                     visible: cell.look.lunchIcon
@@ -51,25 +55,34 @@ Item {
                     font.pixelSize: 18
                 }
                 LessonTimes {
+                    objectName: "cellTimes"
                     visible: cell.look.timesInTitleRow
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    horizontalAlignment: Qt.AlignRight
                     look: cell.look
                     separator: "-"
                     gap: 2
-                    pixelSize: 12
                 }
             }
             RowLayout {
                 visible: cell.look.roomRow
                 Layout.fillWidth: true
                 IconText {
+                    objectName: "cellRoom"
                     visible: cell.look.hasRoom
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    horizontalAlignment: Qt.AlignHCenter
                     glyph: "\ue0c8"
                     text: cell.look.room
                     color: cell.look.roomColor
                 }
                 IconText {
+                    objectName: "cellTeacher"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    horizontalAlignment: Qt.AlignHCenter
                     glyph: "\ue7fd"
                     text: cell.look.teacher
                     color: cell.look.teacherColor
@@ -86,11 +99,12 @@ Item {
             }
             LessonTimes {
                 visible: cell.look.timesCentred
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 Layout.alignment: Qt.AlignHCenter
                 look: cell.look
                 separator: "-"
                 gap: 2
-                pixelSize: 12
             }
         }
 

@@ -63,6 +63,7 @@ Item {
                         objectName: "calendar"
                         width: parent.width
                         color: VantorTheme.primary
+                        titleFont: VantorTheme.overrideStyle(VantorTheme.titleMedium, {"fontFamily": "Roboto"}).font
                         rowHeight: 40
                         onChange: (start, end) => sheetModel.chooseRange(start, end)
                     }

@@ -366,7 +366,8 @@ void TestHomePageModel::updateCheckAnswerOpensItsDialog() {
         f.context.backend.baseUrl = QString::fromLatin1(recorder.baseUrl());
         f.model->setContext(f.context);
         QStringList shown;
-        f.model->hooks().showDialog = [&](const QString &view, bool dismissible) -> QCoro::Task<> {
+        f.model->hooks().showDialog = [&](const QString &view, bool dismissible,
+                                          std::function<void()>) -> QCoro::Task<> {
             shown.append(view + (dismissible ? u" dismissible"_s : u""_s));
             co_return;
         };
@@ -382,10 +383,13 @@ void TestHomePageModel::ratingDraw_data() {
     QTest::addColumn<bool>("reviewed");
     QTest::addColumn<bool>("notFirstStart");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("2, due") << true << false << true << true;
-    QTest::newRow("2, reviewed") << true << true << true << false;
-    QTest::newRow("2, first start") << true << false << false << false;
-    QTest::newRow("other draw") << false << false << true << false;
+    // Whether the dialog's view can show when it is asked for.
+    QTest::addColumn<bool>("canShow");
+    QTest::newRow("2, due") << true << false << true << true << true;
+    QTest::newRow("2, due, dialog cannot show") << true << false << true << false << false;
+    QTest::newRow("2, reviewed") << true << true << true << false << true;
+    QTest::newRow("2, first start") << true << false << false << false << true;
+    QTest::newRow("other draw") << false << false << true << false << true;
 }
 
 void TestHomePageModel::ratingDraw() {
@@ -393,6 +397,7 @@ void TestHomePageModel::ratingDraw() {
     QFETCH(bool, reviewed);
     QFETCH(bool, notFirstStart);
     QFETCH(bool, shown);
+    QFETCH(bool, canShow);
     // A fixed seed whose first draw is (or is not) the 2 of one in seven.
     quint32 seed = 1;
     while (true) {
@@ -408,10 +413,13 @@ void TestHomePageModel::ratingDraw() {
     f.state->setIsNotFirstStart(notFirstStart);
     QStringList dialogs;
     bool reviewedWhenShown = false;
-    f.model->hooks().showDialog = [&](const QString &view, bool dismissible) -> QCoro::Task<> {
+    f.model->hooks().showDialog = [&](const QString &view, bool dismissible,
+                                      std::function<void()> beforeShow) -> QCoro::Task<> {
+        if (!canShow)
+            co_return;
+        beforeShow();
         dialogs.append(view + (dismissible ? u""_s : u" not dismissible"_s));
         reviewedWhenShown = f.state->isReviewed();
-        co_return;
     };
     run(f.model->firstLoadTourAndRating());
     QCOMPARE(dialogs, shown ? QStringList{u"RatingComponentWidget"_s} : QStringList{});

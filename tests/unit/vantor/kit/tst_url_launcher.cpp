@@ -12,11 +12,12 @@ public:
         : UrlLauncher(nullptr) {}
 
     QList<QUrl> opened;
+    bool opens = true;
 
 protected:
     bool open(const QUrl &url) override {
         opened.append(url);
-        return true;
+        return opens;
     }
 };
 
@@ -42,6 +43,27 @@ private slots:
         QCOMPARE(launcher.opened.size(), opens ? 1 : 0);
         if (opens)
             QCOMPARE(launcher.opened.at(0).toString(QUrl::FullyEncoded), address);
+    }
+
+    void failuresSayWhatCouldNotBeLaunched_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("systemOpens");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("not an address")
+            << u"chat.example.ch"_s << true << u"Could not launch chat.example.ch: not an absolute address"_s;
+        QTest::newRow("no application")
+            << u"https://tafelo.example.ch/api/rate?isAndroid=False"_s << false
+            << u"Could not launch https://tafelo.example.ch/api/rate?isAndroid=False: "
+               u"no application opened it"_s;
+    }
+    void failuresSayWhatCouldNotBeLaunched() {
+        QFETCH(QString, address);
+        QFETCH(bool, systemOpens);
+        QFETCH(QString, line);
+        RecordingLauncher launcher;
+        launcher.opens = systemOpens;
+        QTest::ignoreMessage(QtDebugMsg, line.toUtf8().constData());
+        QVERIFY(!launcher.launchExternal(address));
     }
 
     void everyPressOpensAgain() {

@@ -1,0 +1,10 @@
+#include "window_geometry.h"
+
+QRect initialWindowGeometry(QSize preferred, QRect available) {
+    if (available.isEmpty())
+        return QRect(QPoint(0, 0), preferred);
+    const QSize size = preferred.boundedTo(available.size());
+    const QPoint topLeft(available.x() + (available.width() - size.width()) / 2,
+                         available.y() + (available.height() - size.height()) / 2);
+    return QRect(topLeft, size);
+}
