@@ -133,9 +133,9 @@ private slots:
         run.forgetLog();
         QVERIFY(run.click(tourSkip(narrow)));
         QVERIFY(run.shows("push \"/fullfetchPage\"\ntafelo.router: page on screen \"FullfetchPageWidget\""));
+        QVERIFY(run.screenshot(u"first-start-11-skipped-to-the-first-full-load"_s));
         QVERIFY(
             run.shows("go \"/homePage?isLoaded=false\"\ntafelo.router: page on screen \"HomePageWidget\""));
-        QVERIFY(run.screenshot(u"first-start-11-after-skip"_s));
         run.stop();
         QCOMPARE(stored(u"vt_isNotFirstStart"_s), std::optional<PreferenceValue>(true));
     }
