@@ -53,7 +53,9 @@ bool ProgramOnScreen::start(QSize windowSize) {
     if (!search.waitForFinished(15000) || search.exitCode() != 0)
         return false;
     m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
-    return xdotool({u"windowfocus"_s, u"--sync"_s, m_window});
+    // The start-up (its credential-store reads included) may be slow on a busy machine; it ends
+    // with the first page of the route shown.
+    return xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) && shows("tafelo.router: showing \"", 60000);
 }
 
 void ProgramOnScreen::stop() {

@@ -24,8 +24,8 @@ public:
     const QList<QPair<QString, int>> &answers() const { return m_answers; }
     bool answered(const QString &path, int status, int timeout = 15000);
 
-    // Starts the program with a window of the given size and waits for its window; false when it
-    // does not start or no window shows.
+    // Starts the program with a window of the given size and waits until its start-up has shown
+    // the first page; false when it does not start, no window shows or the start-up does not end.
     bool start(QSize windowSize = QSize(1280, 800));
     // Ends the program at once, as closing it in the middle of its work would.
     void stop();
