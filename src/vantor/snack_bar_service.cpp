@@ -1,5 +1,9 @@
 #include "vantor/snack_bar_service.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNotice, "tafelo.notice")
+
 SnackBarService::SnackBarService(QObject *parent)
     : QObject(parent) {
     m_timer.setSingleShot(true);
@@ -23,6 +27,7 @@ void SnackBarService::dismiss() {
 
 void SnackBarService::showNext() {
     m_current = m_queue.dequeue();
+    qCDebug(lcNotice) << "notice on screen:" << m_current->text;
     m_timer.start(m_current->durationMs);
     emit currentChanged();
 }

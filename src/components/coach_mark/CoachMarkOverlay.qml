@@ -21,6 +21,17 @@ Item {
     visible: controller.active
     z: 1000
 
+    onTargetChanged: {
+        if (target)
+            console.debug(tourLog, "coach mark on screen:", controller.title);
+    }
+
+    LoggingCategory {
+        id: tourLog
+        name: "tafelo.tour"
+        defaultLogLevel: LoggingCategory.Warning
+    }
+
     // The darkened window: a frame so wide that only the rounded cut-out stays clear.
     Rectangle {
         id: cutOut

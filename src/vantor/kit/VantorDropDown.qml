@@ -58,6 +58,18 @@ Rectangle {
         background: null
         onActivated: index => choice.choose(choice.options[index])
 
+        // The menu's opening and closing, for tests that drive the window from outside.
+        LoggingCategory {
+            id: menuLog
+            name: "tafelo.kit.dropdown"
+            defaultLogLevel: LoggingCategory.Warning
+        }
+        Connections {
+            target: box.popup
+            function onOpened() { console.debug(menuLog, "menu open"); }
+            function onClosed() { console.debug(menuLog, "menu closed"); }
+        }
+
         Binding {
             box.currentIndex: choice.currentIndex
         }

@@ -59,6 +59,7 @@ void VTRouter::pop(const QVariant &result) {
     if (!canPop())
         return;
     closeEntry(m_entries.constLast().id, result);
+    qCDebug(lcRouter) << "back to" << m_entries.constLast().resolved.page.pageName;
 }
 
 void VTRouter::safePop() {

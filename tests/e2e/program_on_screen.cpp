@@ -1,0 +1,113 @@
+#include "program_on_screen.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+bool ProgramOnScreen::startBackend() {
+    m_backend.reset();
+    m_answers.clear();
+    m_backend = std::make_unique<DevBackend>();
+    if (const std::optional<QString> error =
+            m_backend->keepStateIn(m_home.filePath(u"backend-state.json"_s))) {
+        qWarning().noquote() << *error;
+        return false;
+    }
+    if (m_backend->listenOnLoopback(0) == 0) {
+        qWarning("The test's own local backend cannot listen on a free loopback port");
+        return false;
+    }
+    QObject::connect(m_backend.get(), &DevBackend::answered, m_backend.get(),
+                     [this](const QString &path, int status) {
+                         m_answers.append({path, status});
+                     });
+    return true;
+}
+
+bool ProgramOnScreen::answered(const QString &path, int status, int timeout) {
+    return QTest::qWaitFor([&] { return m_answers.contains(QPair<QString, int>(path, status)); }, timeout);
+}
+
+bool ProgramOnScreen::start(QSize windowSize) {
+    m_output.clear();
+    m_forgotten = 0;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.insert(u"QT_LOGGING_RULES"_s,
+               u"tafelo.router.debug=true\ntafelo.entry.*.debug=true\ntafelo.notice.debug=true\n"
+               "tafelo.tour.debug=true\ntafelo.kit.dropdown.debug=true"_s);
+    env.insert(u"HOME"_s, m_home.path());
+    env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+    env.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
+    env.insert(u"TAFELO_DEV_BACKEND"_s, m_backend->baseUrl());
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+    // Qt's own option for the first window's size, so the page opens in its layout for that width.
+    m_program.start(QStringLiteral(TAFELO_DEV_BINARY),
+                    {u"-geometry"_s, u"%1x%2+0+0"_s.arg(windowSize.width()).arg(windowSize.height())});
+    if (!m_program.waitForStarted())
+        return false;
+    QProcess search;
+    search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Tafelo$"_s});
+    if (!search.waitForFinished(15000) || search.exitCode() != 0)
+        return false;
+    m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
+    // The start-up (its credential-store reads included) may be slow on a busy machine; it ends
+    // with the first page of the route shown.
+    return xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) && shows("tafelo.router: showing \"", 60000);
+}
+
+void ProgramOnScreen::stop() {
+    if (m_program.state() == QProcess::NotRunning)
+        return;
+    m_program.kill();
+    m_program.waitForFinished();
+}
+
+bool ProgramOnScreen::logShows(const QByteArray &text) {
+    return (m_output += m_program.readAll()).indexOf(text, m_forgotten) >= 0;
+}
+
+bool ProgramOnScreen::shows(const QByteArray &text, int timeout) {
+    const bool shown = QTest::qWaitFor([&] { return logShows(text); }, timeout);
+    if (!shown)
+        qWarning().noquote() << "not shown:" << text << "\nlog:\n" << m_output;
+    return shown;
+}
+
+void ProgramOnScreen::forgetLog() {
+    m_output += m_program.readAll();
+    m_forgotten = m_output.size();
+}
+
+bool ProgramOnScreen::press(const QStringList &keys) {
+    return xdotool(QStringList{u"key"_s, u"--delay"_s, u"50"_s} + keys);
+}
+
+bool ProgramOnScreen::type(const QString &text) {
+    return xdotool({u"type"_s, u"--delay"_s, u"20"_s, text});
+}
+
+bool ProgramOnScreen::click(QPoint at) {
+    return xdotool({u"mousemove"_s, u"--window"_s, m_window, u"--sync"_s, QString::number(at.x()),
+                    QString::number(at.y()), u"click"_s, u"1"_s});
+}
+
+bool ProgramOnScreen::clickUntilShown(QPoint at, const QByteArray &text, int timeout) {
+    const bool shown = QTest::qWaitFor(
+        [&] { return click(at) && QTest::qWaitFor([&] { return logShows(text); }, 500); }, timeout);
+    if (!shown)
+        qWarning().noquote() << "not shown after clicks:" << text << "\nlog:\n" << m_output;
+    return shown;
+}
+
+bool ProgramOnScreen::screenshot(const QString &name) {
+    const QString folder = QStringLiteral(TAFELO_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    return QProcess::execute(u"import"_s, {u"-window"_s, u"root"_s, folder + u'/' + name + u".png"_s}) == 0;
+}
+
+bool ProgramOnScreen::xdotool(const QStringList &arguments) {
+    return QProcess::execute(u"xdotool"_s, arguments) == 0;
+}
