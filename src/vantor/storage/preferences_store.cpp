@@ -138,7 +138,15 @@ bool PreferencesStore::write() const {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.data(), qint64(text.size()));
+    // A short write (a full disk) must not replace the good file with a cut one. The write is
+    // buffered, and commit() in Qt 6.4 renames even after a failed flush: flush here and look.
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting(); // the temporary file goes with `file`
+        qDebug().noquote() << u"Preferences file %1 could not be written (%2); the previous file is kept."_s
+                                  .arg(filePath(), reason);
+        return false;
+    }
     return file.commit();
 }
 
