@@ -13,14 +13,11 @@ void printDecodeError(const QString &error) {
 } // namespace
 
 std::optional<Json> decodePersistedJson(const QString &text) {
-    try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::parse_error &error) {
-        printDecodeError(u"invalid JSON at byte %1"_s.arg(error.byte));
-    } catch (const Json::exception &) {
-        printDecodeError(u"invalid JSON"_s);
-    }
-    return std::nullopt;
+    QString error;
+    std::optional<Json> value = parseJson(text.toUtf8(), &error);
+    if (!value)
+        printDecodeError(error);
+    return value;
 }
 
 void WholeNumberCodec::load(const PreferencesStore &prefs, const QString &key, int &field) {
