@@ -42,11 +42,9 @@ void JsonTextCodec::load(const PreferencesStore &prefs, const QString &key, Json
 }
 
 PreferenceValue JsonTextListCodec::encode(const Json &list) {
-    Q_ASSERT(list.is_array());
     QStringList texts;
-    if (list.is_array())
-        for (const Json &item : list)
-            texts.append(writeJsonText(item));
+    for (const Json &item : list)
+        texts.append(writeJsonText(item));
     return texts;
 }
 
