@@ -11,6 +11,7 @@
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
+#include "vantor/storage/limited_credential_store.h"
 #include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char *argv[]) {
     PreferencesStore preferences(PreferencesStore::defaultFolder());
     preferences.load();
     VantorTheme theme(&preferences);
-    KeychainCredentialStore credentials(QGuiApplication::applicationName());
+    KeychainCredentialStore keychain(QGuiApplication::applicationName());
+    LimitedCredentialStore credentials(keychain);
     VTAppState appState(preferences, credentials);
     QCoro::waitFor(appState.initializePersistedState());
     onAppBackground(app, appState);
