@@ -8,6 +8,7 @@
 #include "pages/entry/shared/firebase_cloud_accounts.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "shell/single_instance.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
@@ -38,6 +39,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
+    SingleInstance instance(PreferencesStore::defaultFolder());
+    if (!instance.claim())
+        return 0;
 
     QNetworkAccessManager network;
     ApiManager api(network);
@@ -101,6 +105,7 @@ int main(int argc, char *argv[]) {
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Main.qml"_s));
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        instance.raiseOnRequest(window);
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
             [] {
