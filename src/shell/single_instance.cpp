@@ -78,9 +78,9 @@ void SingleInstance::raiseOnRequest(QWindow *window) {
 }
 
 void SingleInstance::readRequest(QLocalSocket *socket) {
-    if (!socket->canReadLine())
+    if (socket->bytesAvailable() < raiseRequest.size())
         return;
-    if (socket->readLine() == raiseRequest)
+    if (socket->read(raiseRequest.size()) == raiseRequest)
         emit raiseRequested();
     socket->disconnectFromServer();
 }
