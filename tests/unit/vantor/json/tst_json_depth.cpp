@@ -1,5 +1,6 @@
 #include "app_state.h"
 #include "backend/api_requests/api_manager.h"
+#include "backend/push_notifications/push_notifications_handler.h"
 #include "debug_capture.h"
 #include "memory_credential_store.h"
 #include "recording_server.h"
@@ -38,7 +39,7 @@ private slots:
         QTest::addColumn<int>("depth");
         QTest::addColumn<bool>("accepted");
         for (const QString road :
-             {u"backend answer"_s, u"preferences file"_s, u"stored value"_s, u"route"_s}) {
+             {u"backend answer"_s, u"preferences file"_s, u"stored value"_s, u"route"_s, u"notification"_s}) {
             for (const auto &[depth, accepted] :
                  {std::pair{10, true}, {100, true}, {1000, false}, {100000, false}})
                 QTest::addRow("%s, %d levels", qPrintable(road), depth) << road << depth << accepted;
@@ -80,6 +81,9 @@ private slots:
             QCoro::waitFor(state.initializePersistedState());
             QCOMPARE(state.Grades().is_array() && state.Grades().front().is_array(), accepted);
             QCOMPARE(debug.count(u"Can't decode persisted json"_s), accepted ? 0 : 1);
+        } else if (road == u"notification"_s) {
+            const Json data{{"parameterData", "{\"list\":" + text.toStdString() + "}"}};
+            QCOMPARE(PushNotificationsHandler::getInitialParameterData(data).contains("list"), accepted);
         } else {
             const std::optional<ParamValue> value =
                 deserializeParam(QString::fromLatin1(text), ParamType::JSON);
