@@ -48,6 +48,12 @@ void applySecretText(Json &field, const QString &text) {
         field = std::move(*value);
 }
 
+// Memory and file keep the previous value; the refused value is not shown, it may be long.
+void refuseValue(const QString &key) {
+    qDebug().noquote()
+        << u"Refused to store a value of the wrong kind in %1; the previous value is kept."_s.arg(key);
+}
+
 } // namespace
 
 #define VT_INITIALISE_PREFERENCE(Type, name, setter, codec, init) , m_##name(init)
@@ -61,6 +67,10 @@ VTAppState::VTAppState(PreferencesStore &prefs, CredentialStore &credentials, QO
 
 #define VT_DEFINE_PREFERENCE_SETTER(Type, name, setter, codec, init)                                         \
     void VTAppState::setter(Type value) {                                                                    \
+        if (!codecAccepts<codec>(value)) {                                                                   \
+            refuseValue(QStringLiteral("vt_" #name));                                                        \
+            return;                                                                                          \
+        }                                                                                                    \
         m_##name = std::move(value);                                                                         \
         m_prefs.setValue(QStringLiteral("vt_" #name), codec::encode(m_##name));                              \
     }

@@ -9,11 +9,13 @@
 #include "pages/entry/shared/firebase_cloud_accounts.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
+#include "shell/single_instance.h"
 #include "shell/window_geometry.h"
 #include "vantor/kit/secret_text_accessible.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
 #include "vantor/storage/keychain_credential_store.h"
+#include "vantor/storage/limited_credential_store.h"
 #include "vantor/storage/preferences_store.h"
 #include "vantor/theme/application_fonts.h"
 
@@ -42,6 +44,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
+    SingleInstance instance(PreferencesStore::defaultFolder());
+    if (!instance.claim())
+        return 0;
     installSecretTextAccessibility();
 
     const std::optional<BackendAddresses> addresses = backendAddresses();
@@ -55,7 +60,8 @@ int main(int argc, char *argv[]) {
     PreferencesStore preferences(PreferencesStore::defaultFolder());
     preferences.load();
     VantorTheme theme(&preferences);
-    KeychainCredentialStore credentials(QGuiApplication::applicationName());
+    KeychainCredentialStore keychain(QGuiApplication::applicationName());
+    LimitedCredentialStore credentials(keychain);
     VTAppState appState(preferences, credentials);
     QCoro::waitFor(appState.initializePersistedState());
     runCustomAction([&] { onAppBackground(app, appState); });
@@ -111,6 +117,7 @@ int main(int argc, char *argv[]) {
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
         window->setGeometry(initialWindowGeometry(window->size(), window->screen()->availableGeometry()));
         window->show();
+        instance.raiseOnRequest(window);
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
             [] {

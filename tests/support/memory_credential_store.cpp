@@ -2,7 +2,14 @@
 
 #include <QCoro/QCoroSignal>
 
+QCoro::Task<> MemoryCredentialStore::call() {
+    ++calls;
+    if (m_silent)
+        co_await qCoro(this, &MemoryCredentialStore::neverEmitted);
+}
+
 QCoro::Task<CredentialRead> MemoryCredentialStore::read(QString key) {
+    co_await call();
     if (m_readsHeld)
         co_await qCoro(this, &MemoryCredentialStore::readsReleased);
     if (!m_available)
@@ -14,12 +21,14 @@ QCoro::Task<CredentialRead> MemoryCredentialStore::read(QString key) {
 }
 
 QCoro::Task<bool> MemoryCredentialStore::write(QString key, QString value) {
+    co_await call();
     if (m_available)
         secrets.insert(key, value);
     co_return m_available;
 }
 
 QCoro::Task<bool> MemoryCredentialStore::remove(QString key) {
+    co_await call();
     if (m_available)
         secrets.remove(key);
     co_return m_available;

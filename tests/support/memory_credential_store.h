@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QObject>
 
-// Secrets kept in memory. It can play a missing credential store and one whose reads hang (a
-// locked wallet) until released.
+// Secrets kept in memory. It can play a missing credential store, one whose reads hang (a
+// locked wallet) until released, and one that never answers at all; it counts the calls.
 class MemoryCredentialStore : public QObject, public CredentialStore {
     Q_OBJECT
 
@@ -20,13 +20,19 @@ public:
     void setAvailable(bool available) { m_available = available; }
     void holdReads() { m_readsHeld = true; }
     void releaseReads();
+    void stopAnswering() { m_silent = true; }
 
     QHash<QString, QString> secrets;
+    int calls = 0;
 
 signals:
     void readsReleased();
+    void neverEmitted();
 
 private:
+    QCoro::Task<> call();
+
     bool m_available = true;
     bool m_readsHeld = false;
+    bool m_silent = false;
 };

@@ -204,6 +204,28 @@ private slots:
         QVERIFY(!prefs.contains(u"vt_isRefreshingGrade"_s));
     }
 
+    void listSetterRefusesWhatIsNotAList_data() {
+        QTest::addColumn<QByteArray>("value"); // JSON text
+        QTest::newRow("object") << QByteArray(R"({"Titel":"A"})");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("number") << QByteArray("4.0");
+        QTest::newRow("text") << QByteArray(R"("[1]")");
+    }
+    void listSetterRefusesWhatIsNotAList() {
+        QFETCH(QByteArray, value);
+        Machine machine;
+        const Json before = json(R"([{"Titel":"A"}])");
+        {
+            const auto run = machine.start();
+            run->state.setNews(before);
+            DebugCapture debug;
+            run->state.setNews(json(value.constData()));
+            QVERIFY(run->state.News() == before);
+            QCOMPARE(debug.count(u"Refused to store a value of the wrong kind in vt_News"_s), 1);
+        }
+        QVERIFY(machine.start()->state.News() == before);
+    }
+
     void settersNotifyNobodyAndUpdateNotifiesOnce() {
         Machine machine;
         const auto run = machine.start();

@@ -8,15 +8,55 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<Json> parseJson(std::string_view text) {
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded())
-        return std::nullopt;
-    return value;
+namespace {
+
+// Counts brackets outside strings; a text that closes more than it opened is left to the parser,
+// which stops at the first stray bracket.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
 }
 
-std::optional<Json> parseJson(const QByteArray &text) {
-    return parseJson(std::string_view(text.constData(), size_t(text.size())));
+} // namespace
+
+std::optional<Json> parseJson(std::string_view text, QString *error) {
+    const auto fail = [error](const QString &reason) -> std::optional<Json> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    if (nestsDeeperThan(text, maxJsonDepth))
+        return fail(u"JSON nested deeper than %1 levels"_s.arg(maxJsonDepth));
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error &parseError) {
+        return fail(u"invalid JSON at byte %1"_s.arg(parseError.byte));
+    } catch (const Json::exception &) {
+        return fail(u"invalid JSON"_s);
+    }
+}
+
+std::optional<Json> parseJson(const QByteArray &text, QString *error) {
+    return parseJson(std::string_view(text.constData(), size_t(text.size())), error);
 }
 
 std::string writeJson(const Json &value) {

@@ -12,9 +12,14 @@
 // the text it came from and tells 4 from 4.0, which Qt's JSON classes both lose.
 using Json = nlohmann::ordered_json;
 
-// The decoded value, or none when the text is not JSON. Never throws.
-std::optional<Json> parseJson(std::string_view text);
-std::optional<Json> parseJson(const QByteArray &text);
+// Copying, comparing and writing a value recurse once per level, so outside text that nests
+// deeper than this is refused before it is parsed.
+inline constexpr int maxJsonDepth = 512;
+
+// The decoded value, or none when the text is not JSON or nests deeper than maxJsonDepth; then
+// *error, when given, says why without quoting the text. Never throws.
+std::optional<Json> parseJson(std::string_view text, QString *error = nullptr);
+std::optional<Json> parseJson(const QByteArray &text, QString *error = nullptr);
 
 // Compact JSON text: keys in their order, 4.0 written as 4.0.
 std::string writeJson(const Json &value);

@@ -13,14 +13,11 @@ void printDecodeError(const QString &error) {
 } // namespace
 
 std::optional<Json> decodePersistedJson(const QString &text) {
-    try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::parse_error &error) {
-        printDecodeError(u"invalid JSON at byte %1"_s.arg(error.byte));
-    } catch (const Json::exception &) {
-        printDecodeError(u"invalid JSON"_s);
-    }
-    return std::nullopt;
+    QString error;
+    std::optional<Json> value = parseJson(text.toUtf8(), &error);
+    if (!value)
+        printDecodeError(error);
+    return value;
 }
 
 void WholeNumberCodec::load(const PreferencesStore &prefs, const QString &key, int &field) {
@@ -45,11 +42,9 @@ void JsonTextCodec::load(const PreferencesStore &prefs, const QString &key, Json
 }
 
 PreferenceValue JsonTextListCodec::encode(const Json &list) {
-    Q_ASSERT(list.is_array());
     QStringList texts;
-    if (list.is_array())
-        for (const Json &item : list)
-            texts.append(writeJsonText(item));
+    for (const Json &item : list)
+        texts.append(writeJsonText(item));
     return texts;
 }
 

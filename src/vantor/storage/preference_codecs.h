@@ -41,12 +41,22 @@ struct JsonTextCodec {
 };
 
 // A list of JSON values as a list of JSON texts, one an item; an item that does not decode
-// loads as an empty object.
+// loads as an empty object. Only a list is accepted.
 struct JsonTextListCodec {
     using Type = Json;
+    static bool accepts(const Json &value) { return value.is_array(); }
     static PreferenceValue encode(const Json &list);
     static void load(const PreferencesStore &prefs, const QString &key, Json &field);
 };
+
+// Whether a field of this codec may hold the value; a codec without a rule takes every value of
+// its type.
+template <typename Codec> bool codecAccepts(const typename Codec::Type &value) {
+    if constexpr (requires { Codec::accepts(value); })
+        return Codec::accepts(value);
+    else
+        return true;
+}
 
 // A list of flags as the texts "true" and "false"; any other text loads as false.
 struct FlagTextsCodec {

@@ -132,14 +132,21 @@ bool PreferencesStore::write() const {
     }
     text += '}';
 
-    if (!QDir().mkpath(m_folder))
-        return false;
+    QDir().mkpath(m_folder); // when it fails, so does the open below
     QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.data(), qint64(text.size()));
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // A short write (a full disk) must not replace the good file with a cut one. The write
+        // is buffered, and commit() in Qt 6.4 renames even after a failed flush: flush and look.
+        if (file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.flush() &&
+            file.commit())
+            return true;
+    }
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    qDebug().noquote() << u"Preferences file %1 could not be written (%2); the previous file is kept."_s.arg(
+        filePath(), reason);
+    return false;
 }
 
 void PreferencesStore::moveAside(const QString &reason) const {

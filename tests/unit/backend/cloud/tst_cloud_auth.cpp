@@ -1,5 +1,6 @@
 #include "cloud_fixture.h"
 #include "debug_capture.h"
+#include "vantor/storage/limited_credential_store.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -184,6 +185,28 @@ private slots:
         f.credentials.releaseReads();
         QTRY_VERIFY(restored);
         QCOMPARE(auth->currentUserUid(), uid);
+    }
+
+    // Saving and clearing the session are bounded like every credential-store call; the
+    // session then lives in memory for the run.
+    void signInAndOutEndWhenTheCredentialStoreNeverAnswers() {
+        CloudFixture f;
+        f.credentials.stopAnswering();
+        LimitedCredentialStore credentials(f.credentials, 100ms);
+        FirebaseAuthManager auth(&f.app, credentials, &f.snackBars);
+
+        std::optional<AuthResult> signedIn;
+        QCoro::connect(auth.createAccountWithEmail(email, password), this,
+                       [&signedIn](const AuthResult &result) { signedIn = result; });
+        QTRY_VERIFY(signedIn);
+        QVERIFY(!signedIn->error);
+        QVERIFY(auth.loggedIn());
+
+        bool signedOut = false;
+        QCoro::connect(auth.signOut(), this, [&signedOut] { signedOut = true; });
+        QTRY_VERIFY(signedOut);
+        QVERIFY(!auth.loggedIn());
+        QCOMPARE(f.credentials.calls, 1); // one attempt, then memory only
     }
 
     void failedCloudStartStillEndsTheSplash() {

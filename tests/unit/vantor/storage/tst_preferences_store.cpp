@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +99,45 @@ private slots:
         PreferencesStore restarted(folder.path());
         restarted.load();
         QCOMPARE(restarted.value(u"vt_isReviewed"_s), std::optional(PreferenceValue(true)));
+    }
+
+    // A full disk, played by a file size limit in a child process: the write comes out short.
+    void shortWriteKeepsThePreviousFile() {
+        QTemporaryDir folder;
+        QByteArray before;
+        {
+            PreferencesStore store(folder.path());
+            store.load();
+            QVERIFY(store.setValue(u"vt_Grades"_s, QString(3000, u'g')));
+            QFile file(store.filePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const rlimit limit{4096, 4096};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            PreferencesStore store(folder.path());
+            store.load();
+            DebugCapture debug;
+            const QString grown(8000, u'h');
+            const bool written = store.setValue(u"vt_Grades"_s, grown);
+            const bool keptInMemory = store.value(u"vt_Grades"_s) == std::optional(PreferenceValue(grown));
+            const bool oneLine = debug.messages().size() == 1 && debug.messages().first().contains(u"kept"_s);
+            _exit(!written && keptInMemory && oneLine ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QFile file(QDir(folder.path()).filePath(u"preferences.json"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"preferences.json"_s});
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0); // refused, kept in memory, one debug line
     }
 
     void entryOfForeignKindIsSkipped() {
