@@ -41,7 +41,7 @@ QCoro::Task<> ParentalCodeModel::signIn() {
         log(u"Button_show_snack_bar"_s);
         const std::optional<Json> message = readField(answer.decodedBody, "$.message");
         ctx.snackBars->show(
-            {message ? jsonTextForm(*message) : u"Anmeldung fehlgeschlagen"_s, QColor::fromRgba(0xFFD43EED)});
+            {message ? jsonTextForm(*message) : u"Anmeldung fehlgeschlagen"_s, NoticeKind::ParentalSignInRejected});
         rebuild();
         co_return;
     }
