@@ -45,8 +45,8 @@ QCoro::Task<bool> refreshTokenOnce(AppContext context) {
             context.analytics->logFirebaseEvent(u"RefreshTokenOnce_navigate_to"_s);
             context.router->goNamed(u"Login"_s);
             context.analytics->logFirebaseEvent(u"RefreshTokenOnce_show_snack_bar"_s);
-            context.snackBars->show({.text = u"Du musst dich noch einmal Einloggen"_s,
-                                     .kind = NoticeKind::Warning});
+            context.snackBars->show(
+                {.text = u"Du musst dich noch einmal Einloggen"_s, .kind = NoticeKind::Warning});
         }
         co_return false;
     }
@@ -67,11 +67,10 @@ QCoro::Task<> sendFCMToken(AppContext context) {
         co_await SendFCMTokenCall::call(context.backend, context.appState->access(), token);
     context.analytics->logFirebaseEvent(u"sendFCMToken_show_snack_bar"_s);
     if (response.succeeded())
-        context.snackBars->show(
-            {.text = u"FCM Token Sent Sucessfully"_s, .kind = NoticeKind::Success});
+        context.snackBars->show({.text = u"FCM Token Sent Sucessfully"_s, .kind = NoticeKind::Success});
     else
-        context.snackBars->show({.text = u"There was an Error sending the FCM Token"_s,
-                                 .kind = NoticeKind::Failure});
+        context.snackBars->show(
+            {.text = u"There was an Error sending the FCM Token"_s, .kind = NoticeKind::Failure});
 }
 
 QCoro::Task<bool> fetchSemester(AppContext context) {

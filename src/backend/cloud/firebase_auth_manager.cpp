@@ -107,8 +107,7 @@ void FirebaseAuthManager::showNotice(const CloudAuthError &error) {
     if (!m_snackBars)
         return;
     m_snackBars->dismiss();
-    m_snackBars->show(
-        {.text = noticeFor(error), .kind = NoticeKind::Neutral, .durationMs = defaultNoticeMs});
+    m_snackBars->show({.text = noticeFor(error), .kind = NoticeKind::Neutral, .durationMs = defaultNoticeMs});
 }
 
 void FirebaseAuthManager::setCurrentUserRecord(std::optional<UsersRecord> record) {
