@@ -45,12 +45,12 @@ CloudApp listeningCloudApp(DevBackend &server, ApiManager &api) {
 }
 } // namespace
 
-PageFixture::PageFixture(Backend backend, DevBackendOptions backendOptions)
+PageFixture::PageFixture(Backend backend, DevBackendOptions backendOptions, PageRegistry pages)
     : prefs(folder.path())
     , state((prefs.load(), prefs), credentials)
     , server(std::move(backendOptions))
     , api(network)
-    , router(&notifier, {})
+    , router(&notifier, std::move(pages))
     , analytics(sink, [] { return u"unset"_s; })
     , cloudApp(listeningCloudApp(server, api))
     , auth(&cloudApp, credentials, &snackBars)

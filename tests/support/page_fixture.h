@@ -9,7 +9,7 @@
 #include "memory_credential_store.h"
 #include "recording_analytics_sink.h"
 #include "recording_server.h"
-#include "vantor/kit/url_launcher.h"
+#include "recording_url_launcher.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -37,26 +37,15 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override;
 };
 
-class RecordingUrlLauncher : public UrlLauncher {
-public:
-    RecordingUrlLauncher()
-        : UrlLauncher(nullptr) {}
-    QList<QUrl> opened;
-
-protected:
-    bool open(const QUrl &url) override {
-        opened.append(url);
-        return true;
-    }
-};
-
 // The services of a page, in memory: the local backend in process (or a server that gives one
 // scripted answer to every request), the state store, the router, the snack bars and a recording
 // analytics sink.
 class PageFixture {
 public:
     enum Backend { LocalBackend, ScriptedServer };
-    explicit PageFixture(Backend backend = LocalBackend, DevBackendOptions backendOptions = {});
+    // The router shows the views of pages (none by default: every page shows the placeholder).
+    explicit PageFixture(Backend backend = LocalBackend, DevBackendOptions backendOptions = {},
+                         PageRegistry pages = {});
 
     AppContext context();
     // A fault on one backend path (see the local backend's fault switches).
@@ -91,7 +80,6 @@ public:
     FirebaseAuthManager auth;
     FirebaseCloudAccounts cloud;
     RecordingUrlLauncher launcher;
-    const QList<QUrl> &launched = launcher.opened;
 
 private:
     QString m_backendUrl;

@@ -20,7 +20,7 @@ private slots:
         model.openUpdatePage();
         model.openUpdatePage();
         const QUrl page(f.server.baseUrl() + u"/api/update/redirect?isAndroid=False"_s);
-        QCOMPARE(f.launched, (QList<QUrl>{page, page}));
+        QCOMPARE(f.launcher.opened(), QStringList(2, page.toString(QUrl::FullyEncoded)));
         QCOMPARE(f.router.rowCount(), 2);
         QVERIFY(!closed);
         QCOMPARE(f.sink.events,

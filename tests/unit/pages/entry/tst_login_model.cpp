@@ -264,7 +264,9 @@ private slots:
         QCOMPARE(f.router.location(), u"/mensaLogin"_s);
         QCOMPARE(f.router.rowCount(), 3);
         page.model.openPrivacyPolicy();
-        QCOMPARE(f.launched, QList<QUrl>{QUrl(f.server.baseUrl() + u"/home/privacy-policy"_s)});
+        QCOMPARE(
+            f.launcher.opened(),
+            QStringList{QUrl(f.server.baseUrl() + u"/home/privacy-policy"_s).toString(QUrl::FullyEncoded)});
         QVERIFY(contains(f.sink.events, {u"LOGIN_PAGE_ELTERNZUGRIFF_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
                                          u"LOGIN_PAGE_MENSA_MEN_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
                                          u"LOGIN_PAGE_Text_4l8ybzoh_ON_TAP"_s, u"Text_launch_u_r_l"_s}));
