@@ -32,7 +32,7 @@ QCoro::Task<bool> refreshToken(AppContext context) {
 QCoro::Task<bool> refreshTokenOnce(AppContext context) {
     context.analytics->logFirebaseEvent(u"RefreshTokenOnce_show_snack_bar"_s);
     context.snackBars->show({.text = u"Neu Laden..."_s,
-                             .backgroundColor = QColor::fromRgba(0x5CFF5100),
+                             .kind = NoticeKind::Reloading,
                              .durationMs = 2000,
                              .textColor = Qt::white});
     if (context.appState->isParentalMode())
@@ -45,8 +45,8 @@ QCoro::Task<bool> refreshTokenOnce(AppContext context) {
             context.analytics->logFirebaseEvent(u"RefreshTokenOnce_navigate_to"_s);
             context.router->goNamed(u"Login"_s);
             context.analytics->logFirebaseEvent(u"RefreshTokenOnce_show_snack_bar"_s);
-            context.snackBars->show({.text = u"Du musst dich noch einmal Einloggen"_s,
-                                     .backgroundColor = QColor::fromRgba(0x81FF5000)});
+            context.snackBars->show(
+                {.text = u"Du musst dich noch einmal Einloggen"_s, .kind = NoticeKind::Warning});
         }
         co_return false;
     }
@@ -67,11 +67,10 @@ QCoro::Task<> sendFCMToken(AppContext context) {
         co_await SendFCMTokenCall::call(context.backend, context.appState->access(), token);
     context.analytics->logFirebaseEvent(u"sendFCMToken_show_snack_bar"_s);
     if (response.succeeded())
-        context.snackBars->show(
-            {.text = u"FCM Token Sent Sucessfully"_s, .backgroundColor = QColor::fromRgba(0x4C02FFF4)});
+        context.snackBars->show({.text = u"FCM Token Sent Sucessfully"_s, .kind = NoticeKind::Success});
     else
-        context.snackBars->show({.text = u"There was an Error sending the FCM Token"_s,
-                                 .backgroundColor = QColor::fromRgba(0x4CCE035F)});
+        context.snackBars->show(
+            {.text = u"There was an Error sending the FCM Token"_s, .kind = NoticeKind::Failure});
 }
 
 QCoro::Task<bool> fetchSemester(AppContext context) {

@@ -9,5 +9,5 @@ QUrl pageView(const QString &viewName);
 // True when the pages module has a view of that name.
 bool hasPageView(const QString &viewName);
 
-// Adds the view of every page class that has one to the registry the router starts from.
+// Adds the view of every routed page class that has one to the registry the router starts from.
 void registerPages(PageRegistry &registry);

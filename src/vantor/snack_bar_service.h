@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantor/notice_kind.h"
+
 #include <QColor>
 #include <QObject>
 #include <QQueue>
@@ -16,7 +18,7 @@ class SnackBarService : public QObject {
 public:
     struct Notice {
         QString text;
-        QColor backgroundColor;
+        NoticeKind kind = NoticeKind::Neutral;
         int durationMs = 4000;
         QColor textColor = Qt::white;
     };
@@ -29,7 +31,7 @@ public:
 
     bool isShowing() const { return m_current.has_value(); }
     QString text() const { return m_current ? m_current->text : QString(); }
-    QColor backgroundColor() const { return m_current ? m_current->backgroundColor : QColor(); }
+    QColor backgroundColor() const { return m_current ? noticeColor(m_current->kind) : QColor(); }
     QColor textColor() const { return m_current ? m_current->textColor : QColor(); }
     qsizetype pendingCount() const { return m_queue.size(); }
 

@@ -3,20 +3,20 @@
 #include "backend/analytics/analytics_logger.h"
 
 #include <QList>
-#include <QPair>
 #include <QStringList>
 
-// Keeps every event handed over, in order.
+// Keeps every event handed over, in order: its name and its parameters.
 class RecordingAnalyticsSink : public AnalyticsSink {
 public:
-    void logEvent(const QString &name, const Json &parameters) override { events.append({name, parameters}); }
-
-    QStringList names() const {
-        QStringList list;
-        for (const auto &[name, parameters] : events)
-            list << name;
-        return list;
+    void logEvent(const QString &name, const Json &eventParameters) override {
+        events.append(name);
+        parameters.append(eventParameters);
+    }
+    void clear() {
+        events.clear();
+        parameters.clear();
     }
 
-    QList<QPair<QString, Json>> events;
+    QStringList events;
+    QList<Json> parameters; // beside events
 };

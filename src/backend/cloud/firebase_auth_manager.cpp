@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The toolkit's default snack bar.
-const QColor defaultNoticeColor(0xFF323232);
+// The toolkit's default snack-bar time.
 constexpr int defaultNoticeMs = 4000;
 
 QString noticeFor(const CloudAuthError &error) {
@@ -108,8 +107,7 @@ void FirebaseAuthManager::showNotice(const CloudAuthError &error) {
     if (!m_snackBars)
         return;
     m_snackBars->dismiss();
-    m_snackBars->show(
-        {.text = noticeFor(error), .backgroundColor = defaultNoticeColor, .durationMs = defaultNoticeMs});
+    m_snackBars->show({.text = noticeFor(error), .kind = NoticeKind::Neutral, .durationMs = defaultNoticeMs});
 }
 
 void FirebaseAuthManager::setCurrentUserRecord(std::optional<UsersRecord> record) {

@@ -54,7 +54,7 @@ public:
     int entries() const { return m_fixture.services().router()->rowCount(); }
     QString storedState() const { return QString::fromStdString(appStateFields(m_fixture.state()).dump()); }
     QStringList opened() const { return m_fixture.launcher().opened(); }
-    QStringList events() const { return m_fixture.events().names(); }
+    QStringList events() const { return m_fixture.events().events; }
 
     // A new home page without a load of its own, so that its tour starts at once.
     Q_INVOKABLE void openHome() {

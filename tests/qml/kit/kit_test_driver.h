@@ -38,7 +38,7 @@ public:
     ChipsFieldController *chips() { return &m_chips; }
     NoPermissionComponentModel *noPermission() { return m_noPermission; }
     NoPermissionComponentTimetableModel *noPermissionTimetable() { return m_noPermissionTimetable; }
-    QStringList events() const { return m_sink.names(); }
+    QStringList events() const { return m_sink.events; }
     QString location() const { return m_router.location(); }
 
     // An action that runs until finishAction.
@@ -66,7 +66,7 @@ public:
     }
     Q_INVOKABLE void reset() {
         m_starts = 0;
-        m_sink.events.clear();
+        m_sink.clear();
         m_router.goNamed(u"Absences"_s);
         emit changed();
     }

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(QCoro::waitFor(::refreshToken(f.context())), renewed);
         // The device-token upload runs on its own; a dropped connection may be tried twice by the transport.
         QTRY_COMPARE(targets(f.server), expectedTargets);
-        QTRY_COMPARE(f.sink.names(), events);
+        QTRY_COMPARE(f.sink.events, events);
         QCOMPARE(f.appState.access(), access);
         QCOMPARE(f.appState.refresh(), u"student-refresh"_s);
         QCOMPARE(f.router.location(), location);
@@ -156,7 +156,7 @@ private slots:
         ActionsFixture f;
         f.server.setAnswer({.status = status, .body = body, .dropConnection = status == -1});
         QCOMPARE(QCoro::waitFor(verifyEmail(f.context(), u" Lena "_s)), email);
-        QCOMPARE(f.sink.names(), QStringList{u"verifyEmail_backend_call"_s});
+        QCOMPARE(f.sink.events, QStringList{u"verifyEmail_backend_call"_s});
     }
 
     void fetchSemesterStoresAndTells() {

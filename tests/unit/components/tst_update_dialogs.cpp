@@ -1,4 +1,4 @@
-#include "entry_fixture.h"
+#include "page_fixture.h"
 #include "update_dialogs.h"
 
 #include <QTest>
@@ -10,7 +10,7 @@ class TestUpdateDialogs : public QObject {
 
 private slots:
     void requiredDialogOnlyOpensTheUpdatePage() {
-        EntryFixture f;
+        PageFixture f;
         bool closed = false;
         auto shown = f.router.showDialog(QUrl(u"qrc:/Tafelo/Pages/UpdateRequiredWidget.qml"_s), {}, false);
         auto done = shown.then([&](const QVariant &) { closed = true; });
@@ -20,16 +20,16 @@ private slots:
         model.openUpdatePage();
         model.openUpdatePage();
         const QUrl page(f.server.baseUrl() + u"/api/update/redirect?isAndroid=False"_s);
-        QCOMPARE(f.launched, (QList<QUrl>{page, page}));
+        QCOMPARE(f.launcher.opened(), QStringList(2, page.toString(QUrl::FullyEncoded)));
         QCOMPARE(f.router.rowCount(), 2);
         QVERIFY(!closed);
-        QCOMPARE(f.sink.names(),
+        QCOMPARE(f.sink.events,
                  (QStringList{u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s, u"Button_launch_u_r_l"_s,
                               u"UPDATE_REQUIRED_COMP_UPDATE_BTN_ON_TAP"_s, u"Button_launch_u_r_l"_s}));
     }
 
     void soonDialogClosesWithSchliessen() {
-        EntryFixture f;
+        PageFixture f;
         bool closed = false;
         auto shown = f.router.showDialog(QUrl(u"qrc:/Tafelo/Pages/UpdateSoonWidget.qml"_s), {}, false);
         auto done = shown.then([&](const QVariant &) { closed = true; });
@@ -40,7 +40,7 @@ private slots:
         model.close(entryId);
         QTRY_VERIFY(closed);
         QCOMPARE(f.router.rowCount(), 1);
-        QVERIFY(f.sink.names().endsWith(u"Button_close_dialog_drawer_etc"_s));
+        QVERIFY(f.sink.events.endsWith(u"Button_close_dialog_drawer_etc"_s));
     }
 };
 

@@ -76,7 +76,7 @@ QCoro::Task<> LoginModel::signIn() {
     if (!school || school->isEmpty() || email.isEmpty() || password.isEmpty()) {
         log(u"Button_show_snack_bar"_s);
         ctx.snackBars->show({u"Bitte gib deine Schule, eine korrekte Email und ein korrektes Passwort ein!"_s,
-                             QColor::fromRgba(0xFFC96F46)});
+                             NoticeKind::IncompleteForm});
         rebuild();
         co_return;
     }
@@ -92,7 +92,7 @@ QCoro::Task<> LoginModel::signIn() {
         if (!self)
             co_return;
         log(u"Button_show_snack_bar"_s);
-        ctx.snackBars->show({u"Authentication Failed"_s, QColor::fromRgba(0xFFE65454)});
+        ctx.snackBars->show({u"Authentication Failed"_s, NoticeKind::SignInRejected});
         rebuild();
         co_return;
     }

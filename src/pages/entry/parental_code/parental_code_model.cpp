@@ -40,8 +40,8 @@ QCoro::Task<> ParentalCodeModel::signIn() {
             co_return;
         log(u"Button_show_snack_bar"_s);
         const std::optional<Json> message = readField(answer.decodedBody, "$.message");
-        ctx.snackBars->show(
-            {message ? jsonTextForm(*message) : u"Anmeldung fehlgeschlagen"_s, QColor::fromRgba(0xFFD43EED)});
+        ctx.snackBars->show({message ? jsonTextForm(*message) : u"Anmeldung fehlgeschlagen"_s,
+                             NoticeKind::ParentalSignInRejected});
         rebuild();
         co_return;
     }

@@ -26,9 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb successColor = 0x4C02FFF4;
-constexpr QRgb failureColor = 0x4CCE035F;
-
 const std::array<const char16_t *, 5> pullEvents{
     u"HOME_ListView_nk7q2n2y_ON_PULL_TO_REFRES", u"HOME_ListView_99qsf1k1_ON_PULL_TO_REFRES",
     u"HOME_ListView_f6wjb625_ON_PULL_TO_REFRES", u"HOME_ListView_oqytgcqt_ON_PULL_TO_REFRES",
@@ -232,7 +229,7 @@ QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QD
     context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_show_sn"_s
                                                : u"fetchSaveTimetablenoRefresh_show_snack_b"_s);
     if (context.snackBars)
-        context.snackBars->show({u"Stundenplan aktualisiert!"_s, QColor::fromRgba(successColor), 1550});
+        context.snackBars->show({u"Stundenplan aktualisiert!"_s, NoticeKind::Success, 1550});
     co_return LoadOutcome::Stored;
 }
 
@@ -280,7 +277,7 @@ QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
         co_return false;
     context.analytics->logFirebaseEvent(u"fetchSaveTimetable_show_snack_bar"_s);
     if (context.snackBars)
-        context.snackBars->show({u"Fehlgeschlagen!"_s, QColor::fromRgba(failureColor), 4000});
+        context.snackBars->show({u"Fehlgeschlagen!"_s, NoticeKind::Failure, 4000});
     co_return false;
 }
 

@@ -33,8 +33,8 @@ private slots:
         RecordingAnalyticsSink sink;
         AnalyticsLogger logger(sink, [uid] { return uid; });
         logger.logFirebaseEvent(u"Button_backend_call"_s, Json::parse(given.toStdString()));
-        QCOMPARE(sink.names(), QStringList{u"Button_backend_call"_s});
-        QCOMPARE(writeJsonText(sink.events.first().second), sent);
+        QCOMPARE(sink.events, QStringList{u"Button_backend_call"_s});
+        QCOMPARE(writeJsonText(sink.parameters.first()), sent);
     }
 
     void authEvents() {
@@ -42,8 +42,8 @@ private slots:
         AnalyticsLogger logger(sink, [] { return u"u1"_s; });
         logger.logFirebaseAuthEvent({.uid = u"u1"_s, .createdAt = 5, .lastLoginAt = 5});
         logger.logFirebaseAuthEvent({.uid = u"u1"_s, .createdAt = 5, .lastLoginAt = 9});
-        QCOMPARE(sink.names(), (QStringList{u"sign_up"_s, u"login"_s}));
-        QCOMPARE(writeJsonText(sink.events.first().second), u"{\"method\":\"EMAIL\",\"user\":\"u1\"}"_s);
+        QCOMPARE(sink.events, (QStringList{u"sign_up"_s, u"login"_s}));
+        QCOMPARE(writeJsonText(sink.parameters.first()), u"{\"method\":\"EMAIL\",\"user\":\"u1\"}"_s);
     }
 };
 

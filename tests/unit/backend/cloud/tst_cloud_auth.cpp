@@ -67,8 +67,8 @@ private slots:
         QCOMPARE(auth->currentUserRecord()->createdTime(), CloudFixture::fixedNow.toLocalTime());
         QCOMPARE(auth->currentUserRecord()->email(), email);
 
-        QCOMPARE(f.sink.names(), (QStringList{u"sign_up"_s, u"login"_s}));
-        for (const auto &[name, parameters] : f.sink.events)
+        QCOMPARE(f.sink.events, (QStringList{u"sign_up"_s, u"login"_s}));
+        for (const Json &parameters : f.sink.parameters)
             QCOMPARE(text(parameters), text(Json{{"method", "EMAIL"}, {"user", uid.toStdString()}}));
     }
 

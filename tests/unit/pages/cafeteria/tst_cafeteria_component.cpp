@@ -1,6 +1,6 @@
 #include "cafeteria_component_model.h"
-#include "cafeteria_fixture.h"
 #include "lunch_menu_dialog.h"
+#include "page_fixture.h"
 
 #include <QTest>
 
@@ -79,7 +79,7 @@ private slots:
     }
 
     void tapOpensTheMealPageWithThatMeal() {
-        CafeteriaFixture fixture;
+        PageFixture fixture;
         CafeteriaComponentModel model;
         model.setContext(fixture.context());
         model.setLunchMenuText(uR"({"menu":[[{"isEmpty":true,"title":"A"},
@@ -94,7 +94,7 @@ private slots:
     }
 
     void dialogStaysUntilItCloses() {
-        CafeteriaFixture fixture;
+        PageFixture fixture;
         auto tap =
             showLunchMenuDialog(&fixture.router, Json::parse(R"({"type":"none","menu":[[{"price":4.0}]]})"));
         const QModelIndex dialog = fixture.router.index(fixture.router.rowCount() - 1);

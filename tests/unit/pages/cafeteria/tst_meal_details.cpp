@@ -1,5 +1,5 @@
-#include "cafeteria_fixture.h"
 #include "meal_details_model.h"
+#include "page_fixture.h"
 
 #include <QTest>
 
@@ -105,7 +105,7 @@ private slots:
     }
 
     void backWithoutPreviousPageGoesHome() {
-        CafeteriaFixture fixture;
+        PageFixture fixture;
         fixture.router.go(u"/mealDetails"_s);
         MealDetailsModel page;
         page.setContext(fixture.context());

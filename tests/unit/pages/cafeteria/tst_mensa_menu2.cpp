@@ -1,5 +1,5 @@
-#include "cafeteria_fixture.h"
 #include "mensa_menu2_model.h"
+#include "page_fixture.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ RecordingServer::Answer answer(int status, QByteArray body) {
 }
 
 // Opens the page as its view does, until it shows an answer.
-void open(MensaMenu2Model &page, CafeteriaFixture &fixture) {
+void open(MensaMenu2Model &page, PageFixture &fixture) {
     page.setContext(fixture.context());
     page.start();
     QTRY_VERIFY(page.loaded());
@@ -39,10 +39,10 @@ private slots:
     void twoOpeningsSendOneRequest() {
         QFETCH(bool, parental);
         QFETCH(QByteArray, authorization);
-        CafeteriaFixture fixture;
+        PageFixture fixture{PageFixture::ScriptedServer};
         fixture.state.setAccess(u"tok"_s);
         fixture.state.setIsParentalMode(parental);
-        fixture.server.setAnswer(answer(200, weekBody));
+        fixture.scripted.setAnswer(answer(200, weekBody));
         {
             MensaMenu2Model first;
             open(first, fixture);
@@ -53,63 +53,64 @@ private slots:
         // A store notification rebuilds the page; the cached answer serves it too.
         fixture.state.update([] {});
         QTest::qWait(0);
-        QCOMPARE(fixture.server.requests().size(), 1);
-        const RecordingServer::Request &request = fixture.server.requests().constFirst();
+        QCOMPARE(fixture.scripted.requests().size(), 1);
+        const RecordingServer::Request &request = fixture.scripted.requests().constFirst();
         QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(request.target, QByteArray("/api/mensa"));
         QCOMPARE(request.header("Authorization"), authorization);
         QVERIFY(!second.emptyWeek());
         QCOMPARE(second.days().constFirst().toMap().value(u"weekday"_s).toString(), u"Montag"_s);
         QCOMPARE(fixture.sink.events, (QStringList{u"screen_view"_s, u"screen_view"_s}));
-        QCOMPARE(writeJson(fixture.sink.lastParameters), R"({"screen_name":"MensaMenu2","user":"unset"})");
+        QCOMPARE(writeJson(fixture.sink.parameters.constLast()),
+                 R"({"screen_name":"MensaMenu2","user":"unset"})");
     }
 
     void failedAnswerShowsTheEmptyWeekAndIsNotKept() {
-        CafeteriaFixture fixture;
-        fixture.server.setAnswer(answer(500, ""));
+        PageFixture fixture{PageFixture::ScriptedServer};
+        fixture.scripted.setAnswer(answer(500, ""));
         {
             MensaMenu2Model first;
             open(first, fixture);
             QVERIFY(first.emptyWeek());
             QVERIFY(first.days().isEmpty());
         }
-        fixture.server.setAnswer(answer(200, weekBody));
+        fixture.scripted.setAnswer(answer(200, weekBody));
         MensaMenu2Model second;
         open(second, fixture);
-        QCOMPARE(fixture.server.requests().size(), 2);
+        QCOMPARE(fixture.scripted.requests().size(), 2);
         QVERIFY(!second.emptyWeek());
     }
 
     // The home page beneath notifies the store every 10 s; a failing backend is not asked again
     // for each notification, only when the page opens anew.
     void storeNotificationsAskNothing() {
-        CafeteriaFixture fixture;
-        fixture.server.setAnswer(answer(500, ""));
+        PageFixture fixture{PageFixture::ScriptedServer};
+        fixture.scripted.setAnswer(answer(500, ""));
         MensaMenu2Model page;
         open(page, fixture);
         QTest::qWait(0);
-        const qsizetype asked = fixture.server.requests().size();
+        const qsizetype asked = fixture.scripted.requests().size();
         for (int tick = 0; tick < 3; ++tick) {
             fixture.state.update([] {});
             QTest::qWait(50);
         }
-        QCOMPARE(fixture.server.requests().size(), asked);
+        QCOMPARE(fixture.scripted.requests().size(), asked);
         MensaMenu2Model again;
         open(again, fixture);
-        QTRY_COMPARE(fixture.server.requests().size(), asked + 1);
+        QTRY_COMPARE(fixture.scripted.requests().size(), asked + 1);
     }
 
     void answerWithoutMenuListShowsTheEmptyWeek() {
-        CafeteriaFixture fixture;
-        fixture.server.setAnswer(answer(200, R"({"menu":"heute geschlossen"})"));
+        PageFixture fixture{PageFixture::ScriptedServer};
+        fixture.scripted.setAnswer(answer(200, R"({"menu":"heute geschlossen"})"));
         MensaMenu2Model page;
         open(page, fixture);
         QVERIFY(page.emptyWeek());
     }
 
     void tapOpensTheMealPage() {
-        CafeteriaFixture fixture;
-        fixture.server.setAnswer(answer(200, weekBody));
+        PageFixture fixture{PageFixture::ScriptedServer};
+        fixture.scripted.setAnswer(answer(200, weekBody));
         MensaMenu2Model page;
         open(page, fixture);
         fixture.sink.events.clear();

@@ -1,6 +1,6 @@
 #include "backend/api_requests/api_manager.h"
-#include "cafeteria_fixture.h"
 #include "mensa_menu2_only_mensa_model.h"
+#include "page_fixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,11 +47,11 @@ private slots:
     void openingAsksTwiceWithoutSignIn() {
         QFETCH(Json, school);
         QFETCH(QByteArray, target);
-        CafeteriaFixture fixture;
+        PageFixture fixture{PageFixture::ScriptedServer};
         fixture.state.setAccess(u"tok"_s);
         RecordingServer::Answer answer;
         answer.body = weekBody;
-        fixture.server.setAnswer(answer);
+        fixture.scripted.setAnswer(answer);
         PageArguments arguments(u"MensaMenu2OnlyMensaWidget"_s, QUrl(), Json{{"school", school}});
 
         MensaMenu2OnlyMensaModel page;
@@ -63,8 +63,8 @@ private slots:
         QTRY_COMPARE(shown.count(), 2);
         // The answers themselves start nothing.
         QCoreApplication::processEvents();
-        QCOMPARE(fixture.server.requests().size(), 2);
-        for (const RecordingServer::Request &request : fixture.server.requests()) {
+        QCOMPARE(fixture.scripted.requests().size(), 2);
+        for (const RecordingServer::Request &request : fixture.scripted.requests()) {
             QCOMPARE(request.target, target);
             QVERIFY(!request.hasHeader("Authorization"));
         }
@@ -72,10 +72,10 @@ private slots:
 
         // The same page with another school asks once for that school.
         arguments.setJson(Json{{"school", "Kanti Baden"}});
-        QTRY_COMPARE(fixture.server.requests().size(), 3);
-        QCOMPARE(fixture.server.requests().constLast().target,
+        QTRY_COMPARE(fixture.scripted.requests().size(), 3);
+        QCOMPARE(fixture.scripted.requests().constLast().target,
                  QByteArray("/api/mensa/noAuth?school=Kanti%20Baden"));
-        QCOMPARE(writeJson(fixture.sink.lastParameters),
+        QCOMPARE(writeJson(fixture.sink.parameters.constLast()),
                  R"({"screen_name":"MensaMenu2OnlyMensa","user":"unset"})");
     }
 
@@ -91,11 +91,11 @@ private slots:
     }
 
     void failedAnswerShowsTheEmptyWeek() {
-        CafeteriaFixture fixture;
+        PageFixture fixture{PageFixture::ScriptedServer};
         RecordingServer::Answer answer;
         answer.status = 404;
         answer.body = R"({"detail":"Unbekannte Schule"})";
-        fixture.server.setAnswer(answer);
+        fixture.scripted.setAnswer(answer);
         MensaMenu2OnlyMensaModel page;
         page.setContext(fixture.context());
         page.start();

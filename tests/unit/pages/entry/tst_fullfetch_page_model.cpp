@@ -1,5 +1,5 @@
-#include "entry_fixture.h"
 #include "fullfetch_page_model.h"
+#include "page_fixture.h"
 #include "recording_server.h"
 
 #include <QTest>
@@ -13,7 +13,7 @@ namespace {
 const QStringList schoolPaths{u"/api/timetable"_s, u"/api/grades"_s,          u"/api/absences"_s,
                               u"/api/details"_s,   u"/api/grades/semester"_s, u"/api/deviceId"_s};
 
-void runLoad(EntryFixture &f, bool parental) {
+void runLoad(PageFixture &f, bool parental) {
     f.state.setAccess(f.server.tokens().signIn(parental ? SessionKind::Parent : SessionKind::Student).access);
     FullfetchPageModel model;
     model.setContext(f.context());
@@ -24,7 +24,7 @@ void runLoad(EntryFixture &f, bool parental) {
 
 // A student's load against a backend that gives every request the same successful answer; the
 // number of requests it got.
-qsizetype loadWithEveryAnswer(EntryFixture &f, const QByteArray &body) {
+qsizetype loadWithEveryAnswer(PageFixture &f, const QByteArray &body) {
     RecordingServer server;
     server.setAnswer({.body = body});
     AppContext context = f.context();
@@ -50,7 +50,7 @@ class TestFullfetchPageModel : public QObject {
 
 private slots:
     void studentLoadsEverythingInOrder() {
-        EntryFixture f;
+        PageFixture f;
         const Json before = f.storedState();
         runLoad(f, false);
         QCOMPARE(f.network.sentTexts(),
@@ -60,7 +60,7 @@ private slots:
         const QString call = u"FullfetchPage_backend_call"_s;
         const QString store = u"FullfetchPage_update_app_state"_s;
         QCOMPARE(
-            f.sink.names(),
+            f.sink.events,
             (QStringList{u"screen_view"_s, u"FULLFETCH_FullfetchPage_ON_INIT_STATE"_s, call, store, call,
                          store, call, store, call, store, call, store, u"FullfetchPage_request_permissions"_s,
                          u"FullfetchPage_custom_action"_s, call, store, u"FullfetchPage_navigate_to"_s}));
@@ -78,12 +78,12 @@ private slots:
     }
 
     void parentLoadUsesTheCustomSchemeAndSkipsTheStudentSteps() {
-        EntryFixture f;
+        PageFixture f;
         runLoad(f, true);
         QCOMPARE(f.network.sentTexts(),
                  (QStringList{u"GET /api/timetable Custom"_s, u"GET /api/grades Custom"_s,
                               u"GET /api/absences Custom"_s, u"GET /api/details Custom"_s}));
-        QVERIFY(!f.sink.names().contains(u"FullfetchPage_request_permissions"_s));
+        QVERIFY(!f.sink.events.contains(u"FullfetchPage_request_permissions"_s));
         QCOMPARE_JSON(f.state.semester(), Json());
         QVERIFY(f.state.isNotFirstStart());
         QCOMPARE(f.router.location(), u"/homePage?isLoaded=false"_s);
@@ -103,7 +103,7 @@ private slots:
     void everyFailedRequestStillEndsOnTheHomeRoute() {
         QFETCH(Fault, fault);
         QFETCH(int, requests);
-        EntryFixture f;
+        PageFixture f;
         f.api.setTransferTimeout(std::chrono::milliseconds(200));
         for (const QString &path : schoolPaths)
             f.fault(path, fault);
@@ -135,7 +135,7 @@ private slots:
     // the home route.
     void answersThatDoNotFitStoreNothing() {
         QFETCH(QByteArray, body);
-        EntryFixture f;
+        PageFixture f;
         Json expected = f.storedState();
         QCOMPARE(loadWithEveryAnswer(f, body), 6);
         expected["isNotFirstStart"] = true;
@@ -158,7 +158,7 @@ private slots:
 
     void timetableAnswersThatFit() {
         QFETCH(QByteArray, body);
-        EntryFixture f;
+        PageFixture f;
         loadWithEveryAnswer(f, body);
         QTEST(f.state.timetableInitialTabIndex(), "index");
         QTEST(QByteArray::fromStdString(writeJson(f.state.TimetableResponse())), "stored");

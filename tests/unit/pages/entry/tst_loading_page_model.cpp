@@ -1,5 +1,5 @@
-#include "entry_fixture.h"
 #include "loading_page_model.h"
+#include "page_fixture.h"
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ private slots:
         QFETCH(bool, isNotFirstStart);
         QFETCH(QString, refresh);
         QFETCH(QString, location);
-        EntryFixture f;
+        PageFixture f;
         f.state.setIsNotFirstStart(isNotFirstStart);
         f.state.setRefresh(refresh);
         f.router.pushNamed(u"News"_s);
@@ -37,8 +37,8 @@ private slots:
         model.decide();
         QCOMPARE(f.router.location(), location);
         QCOMPARE(f.router.rowCount(), 1);
-        QCOMPARE(f.sink.names(), (QStringList{u"screen_view"_s, u"LOADING_LoadingPage_ON_INIT_STATE"_s,
-                                              u"LoadingPage_navigate_to"_s}));
+        QCOMPARE(f.sink.events, (QStringList{u"screen_view"_s, u"LOADING_LoadingPage_ON_INIT_STATE"_s,
+                                             u"LoadingPage_navigate_to"_s}));
         QVERIFY(f.network.sent.isEmpty());
         QCOMPARE_JSON(f.storedState(), before);
     }

@@ -1,5 +1,5 @@
-#include "entry_fixture.h"
 #include "login_model.h"
+#include "page_fixture.h"
 
 #include <QTest>
 
@@ -10,7 +10,7 @@ namespace {
 // A sign-in page over the fixture, started, with its school list in.
 struct LoginPage {
     LoginModel model;
-    explicit LoginPage(EntryFixture &f) {
+    explicit LoginPage(PageFixture &f) {
         model.setContext(f.context());
         model.start();
         QTRY_VERIFY(model.school()->isLoaded());
@@ -43,7 +43,7 @@ class TestLoginModel : public QObject {
 
 private slots:
     void startPresetsTheLastSignIn() {
-        EntryFixture f;
+        PageFixture f;
         f.state.setPreviousUser(demoEmail);
         f.state.setPreviousSchool(u"Früher bekannte Schule"_s);
         LoginPage page(f);
@@ -52,8 +52,8 @@ private slots:
         // A school that the list no longer offers stays chosen behind the hint.
         QCOMPARE(page.model.schoolValue(), u"Früher bekannte Schule"_s);
         QVERIFY(page.model.school()->showsHint());
-        QCOMPARE(f.sink.events.value(0).first, u"screen_view"_s);
-        QCOMPARE_JSON(f.sink.events.value(0).second.at("screen_name"), "Login");
+        QCOMPARE(f.sink.events.value(0), u"screen_view"_s);
+        QCOMPARE_JSON(f.sink.parameters.value(0).at("screen_name"), "Login");
     }
 
     void incompleteFormShowsTheNoticeWithoutARequest_data() {
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, school);
         QFETCH(QString, email);
         QFETCH(QString, password);
-        EntryFixture f;
+        PageFixture f;
         LoginPage page(f);
         page.fill(school, email, password);
         const Json before = f.storedState();
@@ -83,7 +83,7 @@ private slots:
     }
 
     void blankPasswordIsSentAsTyped() {
-        EntryFixture f;
+        PageFixture f;
         LoginPage page(f);
         page.fill(demoSchool, demoEmail, u"   "_s);
         QCoro::waitFor(page.model.signIn());
@@ -104,7 +104,7 @@ private slots:
     void refusedSignInStoresNothing() {
         QFETCH(QString, password);
         QFETCH(Fault, fault);
-        EntryFixture f;
+        PageFixture f;
         f.state.setRefresh(u"old-refresh"_s);
         f.state.setAccess(u"old-access"_s);
         f.state.setIsParentalMode(true);
@@ -130,7 +130,7 @@ private slots:
     void signInStoresThenMirrorsThenLoads() {
         QFETCH(bool, accountExists);
         QFETCH(QStringList, cloudCalls);
-        EntryFixture f;
+        PageFixture f;
         f.state.setIsParentalMode(true);
         if (accountExists)
             f.addCloudAccount(demoEmail, demoPassword);
@@ -169,9 +169,9 @@ private slots:
                                                      u"LogInFirebase_action_block"_s,
                                                      u"LogInFirebase_auth"_s};
         QVERIFY(
-            contains(f.sink.names(), QStringList{u"LOGIN_PAGE_LOGIN_BTN_ON_TAP"_s, u"Button_backend_call"_s,
-                                                 u"Button_update_app_state"_s, u"Button_action_block"_s} +
-                                         mirror + QStringList{u"Button_navigate_to"_s}));
+            contains(f.sink.events, QStringList{u"LOGIN_PAGE_LOGIN_BTN_ON_TAP"_s, u"Button_backend_call"_s,
+                                                u"Button_update_app_state"_s, u"Button_action_block"_s} +
+                                        mirror + QStringList{u"Button_navigate_to"_s}));
     }
 
     // The mirror's first sign-in fails by design while its account does not exist yet; only a
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QString, existingPassword);
         QFETCH(QStringList, cloudCalls);
         QFETCH(QString, notice);
-        EntryFixture f;
+        PageFixture f;
         if (!existingPassword.isNull())
             f.addCloudAccount(demoEmail, existingPassword);
         LoginPage page(f);
@@ -205,7 +205,7 @@ private slots:
 
     // A rebuild asks for the schools again: the kept answer must serve every later page too.
     void schoolListStaysForLaterPages() {
-        EntryFixture f;
+        PageFixture f;
         LoginPage first(f);
         const QStringList schools = first.model.school()->options();
         QVERIFY(schools.contains(demoSchool));
@@ -219,7 +219,7 @@ private slots:
     }
 
     void otherCloudErrorStillOpensTheFirstLoad() {
-        EntryFixture f;
+        PageFixture f;
         f.addCloudAccount(demoEmail, demoPassword);
         // The users document cannot be read: an error that is not an authentication error.
         f.cloudApp.options.documentsBaseUrl = u"http://127.0.0.1:9"_s;
@@ -239,7 +239,7 @@ private slots:
 
     void openingSignsOutAndSetsTheThemeMode() {
         QFETCH(bool, lightInUse);
-        EntryFixture f;
+        PageFixture f;
         f.addCloudAccount(demoEmail, demoPassword);
         QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(demoEmail, demoPassword)).user);
         std::optional<bool> setLight;
@@ -250,13 +250,13 @@ private slots:
         QCoro::waitFor(model.openingAction());
         QCOMPARE(setLight, std::optional(lightInUse));
         QVERIFY(!f.auth.loggedIn());
-        QVERIFY(f.sink.names().contains(u"SIGN_OUT"_s));
-        QVERIFY(contains(f.sink.names(), {u"LOGIN_PAGE_Login_ON_INIT_STATE"_s,
-                                          u"Login_set_dark_mode_settings"_s, u"Login_auth"_s}));
+        QVERIFY(f.sink.events.contains(u"SIGN_OUT"_s));
+        QVERIFY(contains(f.sink.events, {u"LOGIN_PAGE_Login_ON_INIT_STATE"_s,
+                                         u"Login_set_dark_mode_settings"_s, u"Login_auth"_s}));
     }
 
     void buttonsOpenTheOtherEntryPages() {
-        EntryFixture f;
+        PageFixture f;
         LoginPage page(f);
         page.model.openParentalAccess();
         QCOMPARE(f.router.location(), u"/parentalCode"_s);
@@ -264,14 +264,16 @@ private slots:
         QCOMPARE(f.router.location(), u"/mensaLogin"_s);
         QCOMPARE(f.router.rowCount(), 3);
         page.model.openPrivacyPolicy();
-        QCOMPARE(f.launched, QList<QUrl>{QUrl(f.server.baseUrl() + u"/home/privacy-policy"_s)});
-        QVERIFY(contains(f.sink.names(), {u"LOGIN_PAGE_ELTERNZUGRIFF_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
-                                          u"LOGIN_PAGE_MENSA_MEN_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
-                                          u"LOGIN_PAGE_Text_4l8ybzoh_ON_TAP"_s, u"Text_launch_u_r_l"_s}));
+        QCOMPARE(
+            f.launcher.opened(),
+            QStringList{QUrl(f.server.baseUrl() + u"/home/privacy-policy"_s).toString(QUrl::FullyEncoded)});
+        QVERIFY(contains(f.sink.events, {u"LOGIN_PAGE_ELTERNZUGRIFF_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
+                                         u"LOGIN_PAGE_MENSA_MEN_BTN_ON_TAP"_s, u"Button_navigate_to"_s,
+                                         u"LOGIN_PAGE_Text_4l8ybzoh_ON_TAP"_s, u"Text_launch_u_r_l"_s}));
     }
 
     void eyeIconFlipsThePasswordVisibility() {
-        EntryFixture f;
+        PageFixture f;
         LoginPage page(f);
         QVERIFY(!page.model.passwordVisibility());
         QCOMPARE(page.model.passwordIconGlyph(), u"\ue8f5"_s);

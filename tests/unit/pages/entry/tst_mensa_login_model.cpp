@@ -1,5 +1,5 @@
-#include "entry_fixture.h"
 #include "mensa_login_model.h"
+#include "page_fixture.h"
 
 #include <QTest>
 
@@ -10,24 +10,24 @@ class TestMensaLoginModel : public QObject {
 
 private slots:
     void viewingRemembersTheSchoolAndOpensItsMenu() {
-        EntryFixture f;
+        PageFixture f;
         MensaLoginModel model;
         model.setContext(f.context());
         model.start();
         model.viewMenu(); // before the school list: no school to show
         QCOMPARE(f.router.rowCount(), 1);
-        QVERIFY(!f.sink.names().contains(u"Button_update_app_state"_s));
+        QVERIFY(!f.sink.events.contains(u"Button_update_app_state"_s));
 
         QTRY_VERIFY(model.school()->isLoaded());
         model.school()->choose(u"Kantonsschule Zürich Nord"_s);
         model.viewMenu();
         QCOMPARE(f.state.previousSchool(), u"Kantonsschule Zürich Nord"_s);
         QCOMPARE(f.router.location(), u"/mensaMenu2OnlyMensa?school=Kantonsschule%20Z%C3%BCrich%20Nord"_s);
-        QVERIFY(f.sink.names().endsWith(u"Button_navigate_to"_s));
+        QVERIFY(f.sink.events.endsWith(u"Button_navigate_to"_s));
     }
 
     void firstStartViewsWithTheEmptySchool() {
-        EntryFixture f;
+        PageFixture f;
         MensaLoginModel model;
         model.setContext(f.context());
         model.start();

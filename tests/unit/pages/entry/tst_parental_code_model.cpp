@@ -1,5 +1,5 @@
 #include "cloud_mirror.h"
-#include "entry_fixture.h"
+#include "page_fixture.h"
 #include "parental_code_model.h"
 
 #include <QTest>
@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(Fault)
 class TestParentalCodeModel : public QObject {
     Q_OBJECT
 
-    static void startPage(ParentalCodeModel &model, EntryFixture &f) {
+    static void startPage(ParentalCodeModel &model, PageFixture &f) {
         model.setContext(f.context());
         model.start();
         QTRY_VERIFY(model.school()->isLoaded());
@@ -19,7 +19,7 @@ class TestParentalCodeModel : public QObject {
 
 private slots:
     void rightCodeSwitchesToParentalMode() {
-        EntryFixture f;
+        PageFixture f;
         f.state.setRefresh(u"student-refresh"_s);
         f.state.setPreviousSchool(demoSchool);
         ParentalCodeModel model;
@@ -45,11 +45,11 @@ private slots:
         QVERIFY(QCoro::waitFor(f.auth.signInWithEmail(parentMirrorEmail(demoEmail), demoParentCode)).user);
         QCOMPARE(f.router.location(), u"/fullfetchPage?isParentalLogin=true"_s);
         QCOMPARE(f.router.rowCount(), 2);
-        QCOMPARE(f.sink.names().mid(1, 4),
+        QCOMPARE(f.sink.events.mid(1, 4),
                  (QStringList{u"PARENTAL_CODE_PAGE_LOGIN_BTN_ON_TAP"_s, u"Button_backend_call"_s,
                               u"Button_update_app_state"_s, u"Button_action_block"_s}));
-        QVERIFY(f.sink.names().contains(u"CreateFirebaseAccount_action_block"_s));
-        QVERIFY(f.sink.names().contains(u"CreateFirebaseAccount_auth"_s));
+        QVERIFY(f.sink.events.contains(u"CreateFirebaseAccount_action_block"_s));
+        QVERIFY(f.sink.events.contains(u"CreateFirebaseAccount_auth"_s));
     }
 
     void refusedSignInShowsTheNotice_data() {
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(Fault, fault);
         QFETCH(QString, notice);
-        EntryFixture f;
+        PageFixture f;
         f.fault(u"/api/parent/login"_s, fault);
         ParentalCodeModel model;
         startPage(model, f);
@@ -86,7 +86,7 @@ private slots:
     }
 
     void emptyFormIsSentAsItStands() {
-        EntryFixture f;
+        PageFixture f;
         ParentalCodeModel model;
         startPage(model, f);
         QCoro::waitFor(model.signIn());
@@ -95,7 +95,7 @@ private slots:
     }
 
     void startPresetsTheLastParentAndOpensTheStudentSignIn() {
-        EntryFixture f;
+        PageFixture f;
         f.state.setPreviousParentUser(u"eltern@example.ch"_s);
         ParentalCodeModel model;
         startPage(model, f);

@@ -1,4 +1,4 @@
-#include "entry_fixture.h"
+#include "page_fixture.h"
 #include "shell/app_services.h"
 #include "vantor/kit/secret_text_accessible.h"
 
@@ -67,7 +67,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, secret);
         QFETCH(QString, name);
-        EntryFixture f;
+        PageFixture f;
         AppServices services(f.context());
         QQuickView view;
         view.engine()->addImportPath(u"qrc:/"_s);

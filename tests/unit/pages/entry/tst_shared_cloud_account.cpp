@@ -1,5 +1,5 @@
-#include "entry_fixture.h"
 #include "login_model.h"
+#include "page_fixture.h"
 #include "parental_code_model.h"
 
 #include <QTest>
@@ -11,7 +11,7 @@ namespace {
 // One device over the shared local backend: its own state store, credential store and cloud
 // sign-in.
 struct Device {
-    explicit Device(EntryFixture &f)
+    explicit Device(PageFixture &f)
         : f(f)
         , prefs(folder.path())
         , state((prefs.load(), prefs), credentials)
@@ -34,7 +34,7 @@ struct Device {
         return restarted.loggedIn();
     }
 
-    EntryFixture &f;
+    PageFixture &f;
     QTemporaryDir folder;
     PreferencesStore prefs;
     MemoryCredentialStore credentials;
@@ -85,7 +85,7 @@ private slots:
 
     void bothRolesStaySignedIn() {
         QFETCH(bool, parentFirst);
-        EntryFixture f;
+        PageFixture f;
         Device student(f);
         Device parent(f);
         if (parentFirst) {

@@ -1,5 +1,5 @@
-#include "entry_fixture.h"
 #include "login_model.h"
+#include "page_fixture.h"
 #include "parental_code_model.h"
 #include "recording_server.h"
 
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, role);
         QFETCH(QByteArray, answer);
         QFETCH(QString, notice);
-        EntryFixture f;
+        PageFixture f;
         RecordingServer backend;
         backend.setAnswer({.body = answer});
         AppContext context = f.context();
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, role);
         QFETCH(QString, storedField);
         QFETCH(QString, storedValue);
-        EntryFixture f;
+        PageFixture f;
         auto page = std::make_unique<SignInPage>(role, f.context());
         QCoro::Task<> signIn = page->signIn();
         page.reset();

@@ -1,5 +1,5 @@
-#include "entry_fixture.h"
 #include "login_model.h"
+#include "page_fixture.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ const QString signInPath = u"/identitytoolkit.googleapis.com/v1/accounts:signInW
 // The application as it starts: the signed-in-user stream drives the notifier, which refreshes the
 // router; the sign-in page lives as long as the router's entry that shows it, as its view does.
 struct StartedApp {
-    EntryFixture f;
+    PageFixture f;
     QStringList shown;
 
     StartedApp(std::chrono::milliseconds hold, bool mirrorAccountExists) {

@@ -1,5 +1,6 @@
 #include "home_test_fixture.h"
 
+#include "backend/api_requests/api_calls.h"
 #include "demo_student.h"
 
 #include <QCoro/QCoroTask>
@@ -7,23 +8,11 @@
 using namespace Qt::StringLiterals;
 
 HomeFixture::HomeFixture(QDateTime clock)
-    : now(std::move(clock)) {
-    prefs = std::make_unique<PreferencesStore>(folder.path());
-    state = std::make_unique<VTAppState>(*prefs, credentials);
-    DevBackendOptions options;
-    options.clock = [this] { return now; };
-    server = std::make_unique<DevBackend>(options);
-    server->listenOnLoopback(0);
-    api = std::make_unique<ApiManager>(network);
-    analytics = std::make_unique<AnalyticsLogger>(sink, [] { return u"unset"_s; });
-    QObject::connect(&snackBars, &SnackBarService::currentChanged, &snackBars, [this] {
-        if (snackBars.isShowing())
-            notices.append(snackBars.text());
-    });
-    context.appState = state.get();
-    context.snackBars = &snackBars;
-    context.backend = BackendEndpoint{api.get(), server->baseUrl()};
-    context.analytics = analytics.get();
+    : now(std::move(clock))
+    , page(PageFixture::LocalBackend, DevBackendOptions{.clock = [this] { return now; }})
+    , context(page.context()) {
+    // Without a router, setting the context again keeps the hooks set here (dialogs, renewal).
+    context.router = nullptr;
     context.now = [this] { return now; };
     context.random = &random;
 

@@ -5,6 +5,7 @@
 #include "timetable_portrait_lesson/portrait_lesson_look.h"
 
 #include "backend/analytics/analytics_logger.h"
+#include "recording_analytics_sink.h"
 
 #include <QTest>
 
@@ -57,12 +58,6 @@ LessonLook lookOf(int kind, const Json &record) {
         return timetableInfoLook(record);
     }
 }
-
-class RecordingSink final : public AnalyticsSink {
-public:
-    void logEvent(const QString &name, const Json &) override { events.append(name); }
-    QStringList events;
-};
 
 } // namespace
 
@@ -317,7 +312,7 @@ void TestLessonLooks::tapOpensTheRightDialog_data() {
 void TestLessonLooks::tapOpensTheRightDialog() {
     QFETCH(Json, record);
     QFETCH(bool, withLunchDialog);
-    RecordingSink sink;
+    RecordingAnalyticsSink sink;
     const AnalyticsLogger analytics(sink, [] { return u"unset"_s; });
     QString opened;
     QPointF at;

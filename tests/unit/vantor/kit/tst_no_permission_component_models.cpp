@@ -21,9 +21,9 @@ private slots:
         auto *model = createNoPermissionComponentModel(&router, &analytics, this);
         model->onBackToHomeTap();
 
-        QCOMPARE(sink.names(),
+        QCOMPARE(sink.events,
                  QStringList({u"NO_PERMISSION_COMPONENT_ZURCK_BTN_ON_TAP"_s, u"Button_navigate_to"_s}));
-        QCOMPARE(sink.names().first().size(), 40);
+        QCOMPARE(sink.events.first().size(), 40);
         QCOMPARE(router.location(), u"/homePage?isLoaded=false"_s);
         QVERIFY(!router.canPop());
     }
@@ -38,10 +38,10 @@ private slots:
         auto *model = createNoPermissionComponentTimetableModel(&router, &analytics, this);
         model->onOpenCafeteriaTap();
 
-        QCOMPARE(sink.names(),
+        QCOMPARE(sink.events,
                  QStringList({u"NO_PERMISSION_COMPONENT_TIMETABLE_MENSA_"_s, u"Button_navigate_to"_s}));
-        QCOMPARE(sink.names().first().size(), 40);
-        QVERIFY((sink.events.first().second == Json{{"user", "unset"}}));
+        QCOMPARE(sink.events.first().size(), 40);
+        QVERIFY((sink.parameters.first() == Json{{"user", "unset"}}));
         QCOMPARE(router.location(), u"/mensaMenu2"_s);
     }
 

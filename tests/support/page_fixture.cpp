@@ -1,4 +1,4 @@
-#include "entry_fixture.h"
+#include "page_fixture.h"
 
 #include "app_state_fields.h"
 
@@ -45,15 +45,17 @@ CloudApp listeningCloudApp(DevBackend &server, ApiManager &api) {
 }
 } // namespace
 
-EntryFixture::EntryFixture()
+PageFixture::PageFixture(Backend backend, DevBackendOptions backendOptions, PageRegistry pages)
     : prefs(folder.path())
     , state((prefs.load(), prefs), credentials)
+    , server(std::move(backendOptions))
     , api(network)
-    , router(&notifier, {})
-    , analytics(sink, [] { return QString(); })
+    , router(&notifier, std::move(pages))
+    , analytics(sink, [] { return u"unset"_s; })
     , cloudApp(listeningCloudApp(server, api))
     , auth(&cloudApp, credentials, &snackBars)
-    , cloud(auth) {
+    , cloud(auth)
+    , m_backendUrl(backend == ScriptedServer ? QString::fromLatin1(scripted.baseUrl()) : server.baseUrl()) {
     QCoro::waitFor(state.initializePersistedState());
     auth.setAnalytics(&analytics);
     network.onSend = [this](const SentRequest &request) {
@@ -63,30 +65,30 @@ EntryFixture::EntryFixture()
     };
     QObject::connect(&snackBars, &SnackBarService::currentChanged, &snackBars, [this] {
         if (snackBars.isShowing()) {
-            m_lastNotice = snackBars.text();
+            notices.append(snackBars.text());
             m_lastNoticeColor = snackBars.backgroundColor();
         }
     });
 }
 
-AppContext EntryFixture::context() {
+AppContext PageFixture::context() {
     return AppContext{
         .appState = &state,
         .router = &router,
         .notifier = &notifier,
         .snackBars = &snackBars,
-        .backend = BackendEndpoint{&api, server.baseUrl()},
+        .backend = BackendEndpoint{&api, m_backendUrl},
         .analytics = &analytics,
         .urlLauncher = &launcher,
         .cloudAccounts = &cloud,
     };
 }
 
-void EntryFixture::fault(const QString &path, const Fault &fault) {
+void PageFixture::fault(const QString &path, const Fault &fault) {
     server.faults().set(path, fault);
 }
 
-QStringList EntryFixture::cloudCalls() const {
+QStringList PageFixture::cloudCalls() const {
     QStringList calls;
     for (const SentRequest &request : network.sent) {
         if (request.path.endsWith(u"accounts:signInWithPassword"_s))
@@ -97,14 +99,14 @@ QStringList EntryFixture::cloudCalls() const {
     return calls;
 }
 
-void EntryFixture::addCloudAccount(const QString &email, const QString &password) {
+void PageFixture::addCloudAccount(const QString &email, const QString &password) {
     QCoro::waitFor(auth.createAccountWithEmail(email, password));
     QCoro::waitFor(auth.signOut());
     network.sent.clear();
-    sink.events.clear();
+    sink.clear();
     stateAtFirstCloudCall.reset();
 }
 
-Json EntryFixture::storedState() const {
+Json PageFixture::storedState() const {
     return appStateFields(state);
 }

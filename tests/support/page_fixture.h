@@ -8,7 +8,8 @@
 #include "firebase_cloud_accounts.h"
 #include "memory_credential_store.h"
 #include "recording_analytics_sink.h"
-#include "vantor/kit/url_launcher.h"
+#include "recording_server.h"
+#include "recording_url_launcher.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -36,23 +37,15 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override;
 };
 
-class RecordingUrlLauncher : public UrlLauncher {
+// The services of a page, in memory: the local backend in process (or a server that gives one
+// scripted answer to every request), the state store, the router, the snack bars and a recording
+// analytics sink.
+class PageFixture {
 public:
-    RecordingUrlLauncher()
-        : UrlLauncher(nullptr) {}
-    QList<QUrl> opened;
-
-protected:
-    bool open(const QUrl &url) override {
-        opened.append(url);
-        return true;
-    }
-};
-
-// The services of a page over the local backend, in memory.
-class EntryFixture {
-public:
-    EntryFixture();
+    enum Backend { LocalBackend, ScriptedServer };
+    // The router shows the views of pages (none by default: every page shows the placeholder).
+    explicit PageFixture(Backend backend = LocalBackend, DevBackendOptions backendOptions = {},
+                         PageRegistry pages = {});
 
     AppContext context();
     // A fault on one backend path (see the local backend's fault switches).
@@ -64,29 +57,32 @@ public:
     std::optional<Json> stateAtFirstCloudCall;
     // A cloud account that exists before the test, and nobody signed in.
     void addCloudAccount(const QString &email, const QString &password);
-    QString lastNotice() const { return m_lastNotice; }
+    QString lastNotice() const { return notices.value(notices.size() - 1); }
     QColor lastNoticeColor() const { return m_lastNoticeColor; }
+    // The arguments of the topmost page.
+    Json pageArguments() const { return router.currentRoute()->page.arguments; }
 
     QTemporaryDir folder;
     MemoryCredentialStore credentials;
     PreferencesStore prefs;
     VTAppState state;
     DevBackend server;
+    RecordingServer scripted;
     RecordingNetwork network;
     ApiManager api;
     AppStateNotifier notifier;
     VTRouter router;
     SnackBarService snackBars;
+    QStringList notices; // every notice shown, in order
     RecordingAnalyticsSink sink;
     AnalyticsLogger analytics;
     CloudApp cloudApp;
     FirebaseAuthManager auth;
     FirebaseCloudAccounts cloud;
     RecordingUrlLauncher launcher;
-    const QList<QUrl> &launched = launcher.opened;
 
 private:
-    QString m_lastNotice;
+    QString m_backendUrl;
     QColor m_lastNoticeColor;
 };
 

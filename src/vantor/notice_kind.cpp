@@ -1,0 +1,23 @@
+#include "vantor/notice_kind.h"
+
+QColor noticeColor(NoticeKind kind) {
+    switch (kind) {
+    case NoticeKind::Success:
+        return QColor::fromRgba(0x4C02FFF4);
+    case NoticeKind::Failure:
+        return QColor::fromRgba(0x4CCE035F);
+    case NoticeKind::Warning:
+        return QColor::fromRgba(0x81FF5000);
+    case NoticeKind::Reloading:
+        return QColor::fromRgba(0x5CFF5100);
+    case NoticeKind::IncompleteForm:
+        return QColor::fromRgba(0xFFC96F46);
+    case NoticeKind::SignInRejected:
+        return QColor::fromRgba(0xFFE65454);
+    case NoticeKind::ParentalSignInRejected:
+        return QColor::fromRgba(0xFFD43EED);
+    case NoticeKind::Neutral:
+        break;
+    }
+    return QColor::fromRgba(0xFF323232);
+}
