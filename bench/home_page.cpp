@@ -1,10 +1,14 @@
 #include "home_page/home_page_rows.h"
 #include "home_page/timetable_answer.h"
+#include "home_page_fixture.h"
 #include "timetable_sample.h"
 #include "vantor/custom_functions/timetable_functions.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QSignalSpy>
 #include <QtGlobal>
 
 namespace {
@@ -67,6 +71,67 @@ void BM_markAndRebuildDayLists(benchmark::State &state) {
 }
 BENCHMARK(BM_markAndRebuildDayLists)->Unit(benchmark::kMillisecond);
 
+// The page's 10-second tick on a stored full week. range(0) 0: the clock stands still, so no
+// lesson changes its "current" state; 1: the clock moves between two lessons every tick.
+// Counters per tick: rebuilds of the page's lists and the rows they redo.
+void BM_currentLessonTick(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    HomeBench home;
+    const bool moves = state.range(0) != 0;
+    const QDateTime third(QDate(2026, 12, 16), QTime(9, 50));
+    const QDateTime fourth(QDate(2026, 12, 16), QTime(10, 50));
+    QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
+    qsizetype rowsPerRebuild = home.model->tableItems().size();
+    for (const QVariant &day : home.model->dayLists())
+        rowsPerRebuild += day.toList().size();
+    bool flip = false;
+    for (auto _ : state) {
+        if (moves) {
+            flip = !flip;
+            home.now = flip ? fourth : third;
+        }
+        home.model->currentLessonTick();
+    }
+    const double ticks = double(state.iterations());
+    state.counters["rebuilds"] = double(rebuilds.size()) / ticks;
+    state.counters["rowsChanged"] = double(rebuilds.size() * rowsPerRebuild) / ticks;
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_currentLessonTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A load's store step of a whole new week until the page's lists follow it.
+void BM_storeChangeToView(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    HomeBench home;
+    QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        home.storeWeek(flip ? QDate(2026, 12, 21) : QDate(2026, 12, 14));
+    }
+    state.counters["rebuilds"] = double(rebuilds.size()) / double(state.iterations());
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_storeChangeToView)->Unit(benchmark::kMillisecond);
+
+// A whole week load over the in-process local backend until the page's lists follow it.
+void BM_weekLoadToView(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    HomeBench home;
+    QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
+    for (auto _ : state)
+        QCoro::waitFor(home.model->fetchSaveTimetablenoRefresh());
+    state.counters["rebuilds"] = double(rebuilds.size()) / double(state.iterations());
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_weekLoadToView)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
