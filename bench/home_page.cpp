@@ -47,9 +47,9 @@ void BM_answerTextToViewRows(benchmark::State &state) {
     for (auto _ : state) {
         std::optional<TimetableAnswer> answer = readTimetableAnswer(parseJson(text));
         setCurrentLesson(answer->week.timetable, wednesdayMorning);
-        QVariantList days;
+        QList<QList<SlotRow>> days;
         for (int day = 0; day < 5; ++day)
-            days.append(QVariant(portraitDayList(answer->week.timetable, day)));
+            days.append(portraitDayList(answer->week.timetable, day));
         const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
         benchmark::DoNotOptimize(days);
         benchmark::DoNotOptimize(rows);
@@ -73,7 +73,7 @@ BENCHMARK(BM_markAndRebuildDayLists)->Unit(benchmark::kMillisecond);
 
 // The page's 10-second tick on a stored full week. range(0) 0: the clock stands still, so no
 // lesson changes its "current" state; 1: the clock moves between two lessons every tick.
-// Counters per tick: rebuilds of the page's lists and the rows they redo.
+// Counters per tick: rebuilds of the page's lists and the rows their views are told of.
 void BM_currentLessonTick(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
     HomeBench home;
@@ -81,9 +81,7 @@ void BM_currentLessonTick(benchmark::State &state) {
     const QDateTime third(QDate(2026, 12, 16), QTime(9, 50));
     const QDateTime fourth(QDate(2026, 12, 16), QTime(10, 50));
     QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
-    qsizetype rowsPerRebuild = home.model->tableItems().size();
-    for (const QVariant &day : home.model->dayLists())
-        rowsPerRebuild += day.toList().size();
+    const RowCounter rows(*home.model);
     bool flip = false;
     for (auto _ : state) {
         if (moves) {
@@ -94,7 +92,7 @@ void BM_currentLessonTick(benchmark::State &state) {
     }
     const double ticks = double(state.iterations());
     state.counters["rebuilds"] = double(rebuilds.size()) / ticks;
-    state.counters["rowsChanged"] = double(rebuilds.size() * rowsPerRebuild) / ticks;
+    state.counters["rowsChanged"] = double(rows.rows) / ticks;
     qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_currentLessonTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -104,12 +102,14 @@ void BM_storeChangeToView(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
     HomeBench home;
     QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
+    const RowCounter rows(*home.model);
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
         home.storeWeek(flip ? QDate(2026, 12, 21) : QDate(2026, 12, 14));
     }
     state.counters["rebuilds"] = double(rebuilds.size()) / double(state.iterations());
+    state.counters["rowsChanged"] = double(rows.rows) / double(state.iterations());
     qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_storeChangeToView)->Unit(benchmark::kMillisecond);
@@ -119,9 +119,11 @@ void BM_weekLoadToView(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
     HomeBench home;
     QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
+    const RowCounter rows(*home.model);
     for (auto _ : state)
         QCoro::waitFor(home.model->fetchSaveTimetablenoRefresh());
     state.counters["rebuilds"] = double(rebuilds.size()) / double(state.iterations());
+    state.counters["rowsChanged"] = double(rows.rows) / double(state.iterations());
     qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_weekLoadToView)->Unit(benchmark::kMillisecond);

@@ -28,3 +28,16 @@ void HomeBench::storeWeek(QDate monday) {
     setCurrentLesson(answer->week.timetable, context.now);
     storeTimetableAnswer(*state, std::move(*answer));
 }
+
+RowCounter::RowCounter(HomePageModel &model) {
+    for (int day = 0; day < 5; ++day) {
+        DaySlotsModel *list = model.dayModel(day);
+        QObject::connect(list, &DaySlotsModel::dataChanged, list,
+                         [this](const QModelIndex &top, const QModelIndex &bottom) {
+                             rows += bottom.row() - top.row() + 1;
+                         });
+        QObject::connect(list, &DaySlotsModel::modelReset, list, [this, list] { rows += list->rowCount(); });
+    }
+    QObject::connect(&model, &HomePageModel::tableItemsChanged, &model,
+                     [this, &model] { rows += model.tableItems().size(); });
+}

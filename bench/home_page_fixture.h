@@ -32,3 +32,10 @@ struct HomeBench {
     AppContext context;
     std::unique_ptr<HomePageModel> model;
 };
+
+// Counts the rows the page's lists tell their views of: changed rows, rows of a reset list and
+// the rows of a new week table.
+struct RowCounter {
+    explicit RowCounter(HomePageModel &model);
+    qsizetype rows = 0;
+};
