@@ -1,12 +1,11 @@
 #include "home_page/home_page_rows.h"
 #include "home_page/timetable_answer.h"
-#include "home_page_fixture.h"
+#include "home_page_probe.h"
 #include "timetable_sample.h"
 #include "vantor/custom_functions/timetable_functions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
 #include <QtGlobal>
@@ -76,7 +75,9 @@ BENCHMARK(BM_markAndRebuildDayLists)->Unit(benchmark::kMillisecond);
 // Counters per tick: rebuilds of the page's lists and the rows their views are told of.
 void BM_currentLessonTick(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
-    HomeBench home;
+    HomeFixture home(wednesdayMorning());
+    muteAnalytics(home);
+    storeSampleWeek(home, monday);
     const bool moves = state.range(0) != 0;
     const QDateTime third(QDate(2026, 12, 16), QTime(9, 50));
     const QDateTime fourth(QDate(2026, 12, 16), QTime(10, 50));
@@ -100,13 +101,15 @@ BENCHMARK(BM_currentLessonTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // A load's store step of a whole new week until the page's lists follow it.
 void BM_storeChangeToView(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
-    HomeBench home;
+    HomeFixture home(wednesdayMorning());
+    muteAnalytics(home);
+    storeSampleWeek(home, monday);
     QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
     const RowCounter rows(*home.model);
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        home.storeWeek(flip ? QDate(2026, 12, 21) : QDate(2026, 12, 14));
+        storeSampleWeek(home, flip ? QDate(2026, 12, 21) : QDate(2026, 12, 14));
     }
     state.counters["rebuilds"] = double(rebuilds.size()) / double(state.iterations());
     state.counters["rowsChanged"] = double(rows.rows) / double(state.iterations());
@@ -117,7 +120,9 @@ BENCHMARK(BM_storeChangeToView)->Unit(benchmark::kMillisecond);
 // A whole week load over the in-process local backend until the page's lists follow it.
 void BM_weekLoadToView(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
-    HomeBench home;
+    HomeFixture home(wednesdayMorning());
+    muteAnalytics(home);
+    storeSampleWeek(home, monday);
     QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
     const RowCounter rows(*home.model);
     for (auto _ : state)
@@ -129,11 +134,3 @@ void BM_weekLoadToView(benchmark::State &state) {
 BENCHMARK(BM_weekLoadToView)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
