@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoro/QCoroTask>
-#include <QSignalSpy>
 #include <QtGlobal>
 
 namespace {
@@ -75,25 +74,19 @@ BENCHMARK(BM_markAndRebuildDayLists)->Unit(benchmark::kMillisecond);
 // Counters per tick: rebuilds of the page's lists and the rows their views are told of.
 void BM_currentLessonTick(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
-    HomeFixture home(wednesdayMorning());
-    muteAnalytics(home);
-    storeSampleWeek(home, monday);
+    WatchedHomePage page(monday, wednesdayMorning());
     const bool moves = state.range(0) != 0;
     const QDateTime third(QDate(2026, 12, 16), QTime(9, 50));
     const QDateTime fourth(QDate(2026, 12, 16), QTime(10, 50));
-    QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
-    const RowCounter rows(*home.model);
     bool flip = false;
     for (auto _ : state) {
         if (moves) {
             flip = !flip;
-            home.now = flip ? fourth : third;
+            page.home.now = flip ? fourth : third;
         }
-        home.model->currentLessonTick();
+        page.home.model->currentLessonTick();
     }
-    const double ticks = double(state.iterations());
-    state.counters["rebuilds"] = double(rebuilds.size()) / ticks;
-    state.counters["rowsChanged"] = double(rows.rows) / ticks;
+    page.report(state);
     qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_currentLessonTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -101,18 +94,13 @@ BENCHMARK(BM_currentLessonTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // A load's store step of a whole new week until the page's lists follow it.
 void BM_storeChangeToView(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
-    HomeFixture home(wednesdayMorning());
-    muteAnalytics(home);
-    storeSampleWeek(home, monday);
-    QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
-    const RowCounter rows(*home.model);
+    WatchedHomePage page(monday, wednesdayMorning());
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        storeSampleWeek(home, flip ? QDate(2026, 12, 21) : QDate(2026, 12, 14));
+        storeSampleWeek(page.home, flip ? monday.addDays(7) : monday);
     }
-    state.counters["rebuilds"] = double(rebuilds.size()) / double(state.iterations());
-    state.counters["rowsChanged"] = double(rows.rows) / double(state.iterations());
+    page.report(state);
     qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_storeChangeToView)->Unit(benchmark::kMillisecond);
@@ -120,15 +108,10 @@ BENCHMARK(BM_storeChangeToView)->Unit(benchmark::kMillisecond);
 // A whole week load over the in-process local backend until the page's lists follow it.
 void BM_weekLoadToView(benchmark::State &state) {
     const QtMessageHandler previous = qInstallMessageHandler(silence);
-    HomeFixture home(wednesdayMorning());
-    muteAnalytics(home);
-    storeSampleWeek(home, monday);
-    QSignalSpy rebuilds(home.model.get(), &HomePageModel::viewChanged);
-    const RowCounter rows(*home.model);
+    WatchedHomePage page(monday, wednesdayMorning());
     for (auto _ : state)
-        QCoro::waitFor(home.model->fetchSaveTimetablenoRefresh());
-    state.counters["rebuilds"] = double(rebuilds.size()) / double(state.iterations());
-    state.counters["rowsChanged"] = double(rows.rows) / double(state.iterations());
+        QCoro::waitFor(page.home.model->fetchSaveTimetablenoRefresh());
+    page.report(state);
     qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_weekLoadToView)->Unit(benchmark::kMillisecond);

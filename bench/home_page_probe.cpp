@@ -10,11 +10,6 @@ void storeSampleWeek(HomeFixture &home, QDate monday) {
     storeTimetableAnswer(*home.state, std::move(*answer));
 }
 
-void muteAnalytics(HomeFixture &home) {
-    home.context.analytics = &AnalyticsLogger::collectionOff();
-    home.model->setContext(home.context);
-}
-
 RowCounter::RowCounter(HomePageModel &model) {
     for (int day = 0; day < 5; ++day) {
         DaySlotsModel *list = model.dayModel(day);
@@ -26,4 +21,21 @@ RowCounter::RowCounter(HomePageModel &model) {
     }
     QObject::connect(&model, &HomePageModel::tableItemsChanged, &model,
                      [this, &model] { rows += model.tableItems().size(); });
+}
+
+WatchedHomePage::WatchedHomePage(QDate monday, QDateTime now)
+    : home(std::move(now))
+    , rebuilds(home.model.get(), &HomePageModel::viewChanged)
+    , rows(*home.model) {
+    home.context.analytics = &AnalyticsLogger::collectionOff();
+    home.model->setContext(home.context);
+    storeSampleWeek(home, monday);
+    rebuilds.clear();
+    rows.rows = 0;
+}
+
+void WatchedHomePage::report(benchmark::State &state) const {
+    const double iterations = double(state.iterations());
+    state.counters["rebuilds"] = double(rebuilds.size()) / iterations;
+    state.counters["rowsChanged"] = double(rows.rows) / iterations;
 }
