@@ -299,8 +299,10 @@ QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
 
 void HomePageModel::updateCurrentLesson() {
     log(u"updateCurrentLesson_update_app_state"_s);
-    // A week whose marks stay as they are is not stored again.
-    if (markingChanges(m_markedLessons, m_context.now()))
+    // A week stored without telling the page, or whose marks change, is marked and stored again;
+    // one whose marks stay as they are is left alone.
+    if (m_context.appState->TimetableResponse() != m_markedWeek ||
+        markingChanges(m_markedLessons, m_context.now()))
         markStoredTimetable(m_context, true);
 }
 
@@ -657,6 +659,7 @@ void HomePageModel::followStore() {
     const Json &week = m_context.appState->TimetableResponse();
     for (int day = 0; day < 5; ++day)
         m_dayModels[size_t(day)]->setRows(portraitDayList(week, day));
+    m_markedWeek = week;
     m_markedLessons = markedLessons(week);
     const Json &rows = m_context.appState->TimetableLandscape();
     if (rows != m_shownLandscape) {

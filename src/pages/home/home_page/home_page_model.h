@@ -201,7 +201,8 @@ private:
     std::array<DaySlotsModel *, 5> m_dayModels;
     QVariantList m_tableItems;
     Json m_shownLandscape; // the stored rows m_tableItems shows
-    // The stored week's lessons as the current-lesson tick reads them.
+    // The stored week the lists show, and its lessons as the current-lesson tick reads them.
+    Json m_markedWeek;
     QList<MarkedLesson> m_markedLessons;
     int m_refreshingDay = -1;
     bool m_started = false;

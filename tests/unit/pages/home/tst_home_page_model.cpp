@@ -73,6 +73,7 @@ private slots:
     void olderAnswerIsDropped();
     void weekLoadMarksTheCurrentLesson();
     void tickTellsOnlyTheRowsThatChanged();
+    void tickShowsAWeekStoredQuietly();
     void updateDialogs_data();
     void updateDialogs();
     void updateCheckAnswerOpensItsDialog();
@@ -375,6 +376,17 @@ void TestHomePageModel::tickTellsOnlyTheRowsThatChanged() {
     for (const auto &reset : resets)
         QVERIFY(reset->isEmpty());
     QVERIFY(table.isEmpty());
+}
+
+// A week stored without telling the store's watchers reaches the lists with the next tick.
+void TestHomePageModel::tickShowsAWeekStoredQuietly() {
+    HomeFixture f(wednesday);
+    QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
+    QVERIFY(f.model->dayModel(0)->rowCount() > 1);
+    f.state->setTimetableResponse(storedBefore);
+    f.model->currentLessonTick();
+    QCOMPARE(f.model->dayModel(0)->rowCount(), 1);
+    QCOMPARE(f.model->dayModel(2)->rowCount(), 0);
 }
 
 void TestHomePageModel::updateDialogs_data() {
