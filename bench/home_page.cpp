@@ -1,10 +1,12 @@
 #include "home_page/home_page_rows.h"
 #include "home_page/timetable_answer.h"
+#include "home_page_probe.h"
 #include "timetable_sample.h"
 #include "vantor/custom_functions/timetable_functions.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoro/QCoroTask>
 #include <QtGlobal>
 
 namespace {
@@ -43,9 +45,9 @@ void BM_answerTextToViewRows(benchmark::State &state) {
     for (auto _ : state) {
         std::optional<TimetableAnswer> answer = readTimetableAnswer(parseJson(text));
         setCurrentLesson(answer->week.timetable, wednesdayMorning);
-        QVariantList days;
+        QList<QList<SlotRow>> days;
         for (int day = 0; day < 5; ++day)
-            days.append(QVariant(portraitDayList(answer->week.timetable, day)));
+            days.append(portraitDayList(answer->week.timetable, day));
         const QVariantList rows = landscapeTableItems(answer->landscape, nullptr);
         benchmark::DoNotOptimize(days);
         benchmark::DoNotOptimize(rows);
@@ -67,6 +69,51 @@ void BM_markAndRebuildDayLists(benchmark::State &state) {
 }
 BENCHMARK(BM_markAndRebuildDayLists)->Unit(benchmark::kMillisecond);
 
-} // namespace
+// The page's 10-second tick on a stored full week. range(0) 0: the clock stands still, so no
+// lesson changes its "current" state; 1: the clock moves between two lessons every tick.
+// Counters per tick: rebuilds of the page's lists and the rows their views are told of.
+void BM_currentLessonTick(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    WatchedHomePage page(monday, wednesdayMorning());
+    const bool moves = state.range(0) != 0;
+    const QDateTime third(QDate(2026, 12, 16), QTime(9, 50));
+    const QDateTime fourth(QDate(2026, 12, 16), QTime(10, 50));
+    bool flip = false;
+    for (auto _ : state) {
+        if (moves) {
+            flip = !flip;
+            page.home.now = flip ? fourth : third;
+        }
+        page.home.model->currentLessonTick();
+    }
+    page.report(state);
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_currentLessonTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// A load's store step of a whole new week until the page's lists follow it.
+void BM_storeChangeToView(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    WatchedHomePage page(monday, wednesdayMorning());
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        storeSampleWeek(page.home, flip ? monday.addDays(7) : monday);
+    }
+    page.report(state);
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_storeChangeToView)->Unit(benchmark::kMillisecond);
+
+// A whole week load over the in-process local backend until the page's lists follow it.
+void BM_weekLoadToView(benchmark::State &state) {
+    const QtMessageHandler previous = qInstallMessageHandler(silence);
+    WatchedHomePage page(monday, wednesdayMorning());
+    for (auto _ : state)
+        QCoro::waitFor(page.home.model->fetchSaveTimetablenoRefresh());
+    page.report(state);
+    qInstallMessageHandler(previous);
+}
+BENCHMARK(BM_weekLoadToView)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -62,6 +62,7 @@ struct LessonLook {
     QString reservationEnd;
     bool reservedRoom = false;
     QString reservationRoom;
+    bool operator==(const LessonLook &) const = default;
 };
 
 QVariantMap toVariantMap(const LessonLook &look);

@@ -69,46 +69,47 @@ std::optional<QDateTime> localDateTime(QStringView text) {
     return dateTime;
 }
 
-class LessonMarker {
-public:
-    explicit LessonMarker(const NowProvider &now)
-        : m_now(now) {}
+// The start and end texts of a lesson ("lessonDate" is day-month-year; the date-time texts are
+// year first).
+std::pair<QString, QString> dateTimeTexts(const Json &lesson) {
+    QStringList dateParts = textAt(lesson, "lessonDate").split(u'-');
+    std::reverse(dateParts.begin(), dateParts.end());
+    const QString date = dateParts.join(u'-');
+    return {date + u' ' + textAt(lesson, "lessonStart"), date + u' ' + textAt(lesson, "lessonEnd")};
+}
 
-    void startDay() { m_hasPrevious = false; }
-
-    void mark(Json &lesson) {
-        // "lessonDate" is day-month-year; the date-time texts are year first.
-        QStringList dateParts = textAt(lesson, "lessonDate").split(u'-');
-        std::reverse(dateParts.begin(), dateParts.end());
-        const QString date = dateParts.join(u'-');
-        const QString startText = date + u' ' + textAt(lesson, "lessonStart");
-        const QString endText = date + u' ' + textAt(lesson, "lessonEnd");
-        lesson["lessonDatetimeStart"] = startText.toStdString();
-        lesson["lessonDatetimeEnd"] = endText.toStdString();
-        qDebug().noquote() << writeJsonText(lesson);
-
-        const std::optional<QDateTime> start = localDateTime(startText);
-        const std::optional<QDateTime> end = localDateTime(endText);
-        bool current = false;
-        if (start && end) {
-            const QDateTime now = m_now();
-            current = now > *start && now < *end;
+// Calls visit(lesson, span) for every lesson of a grouped or flat timetable, day by day in order,
+// the span carrying the end of the lesson before it on its day.
+template <typename Week, typename Visit> void visitLessons(Week &timetable, Visit visit) {
+    if (!timetable.is_object())
+        return;
+    for (const char *day : weekdays) {
+        const auto items = timetable.find(day);
+        if (items == timetable.end() || !items->is_array())
+            continue;
+        bool hasPrevious = false;
+        std::optional<QDateTime> previousEnd;
+        const auto one = [&](auto &lesson) {
+            const auto [startText, endText] = dateTimeTexts(lesson);
+            LessonSpan span{localDateTime(startText), localDateTime(endText),
+                            hasPrevious ? previousEnd : std::nullopt};
+            visit(lesson, startText, endText, span);
+            hasPrevious = true;
+            previousEnd = span.end;
+        };
+        for (auto &item : *items) {
+            if (item.is_object()) {
+                one(item);
+                continue;
+            }
+            if (!item.is_array())
+                continue;
+            for (auto &lesson : item)
+                if (lesson.is_object())
+                    one(lesson);
         }
-        if (!current && m_hasPrevious && m_previousEnd && start) {
-            // The break before this lesson.
-            const QDateTime now = m_now();
-            current = now > *m_previousEnd && now < *start;
-        }
-        lesson["isCurrentLesson"] = current;
-        m_hasPrevious = true;
-        m_previousEnd = end;
     }
-
-private:
-    const NowProvider &m_now;
-    bool m_hasPrevious = false;
-    std::optional<QDateTime> m_previousEnd;
-};
+}
 
 } // namespace
 
@@ -152,28 +153,41 @@ Json groupTimetableIfFlat(Json timetable) {
     return modifyTimetable(std::move(timetable));
 }
 
+bool isCurrentAt(const LessonSpan &span, const QDateTime &now) {
+    if (span.start && span.end && now > *span.start && now < *span.end)
+        return true;
+    // The break before this lesson.
+    return span.previousEnd && span.start && now > *span.previousEnd && now < *span.start;
+}
+
 Json &setCurrentLesson(Json &timetable, const NowProvider &now) {
-    if (!timetable.is_object())
-        return timetable;
-    LessonMarker marker(now);
-    for (const char *day : weekdays) {
-        const auto items = timetable.find(day);
-        if (items == timetable.end() || !items->is_array())
-            continue;
-        marker.startDay();
-        for (Json &item : *items) {
-            if (item.is_object()) {
-                marker.mark(item);
-                continue;
-            }
-            if (!item.is_array())
-                continue;
-            for (Json &lesson : item)
-                if (lesson.is_object())
-                    marker.mark(lesson);
-        }
-    }
+    visitLessons(timetable,
+                 [&](Json &lesson, const QString &startText, const QString &endText, const LessonSpan &span) {
+                     lesson["lessonDatetimeStart"] = startText.toStdString();
+                     lesson["lessonDatetimeEnd"] = endText.toStdString();
+                     qDebug().noquote() << writeJsonText(lesson);
+                     lesson["isCurrentLesson"] = isCurrentAt(span, now());
+                 });
     return timetable;
+}
+
+QList<MarkedLesson> markedLessons(const Json &timetable) {
+    QList<MarkedLesson> lessons;
+    visitLessons(timetable, [&](const Json &lesson, const QString &startText, const QString &endText,
+                                const LessonSpan &span) {
+        const auto flag = lesson.find("isCurrentLesson");
+        const bool marked = flag != lesson.end() && flag->is_boolean() &&
+                            textAt(lesson, "lessonDatetimeStart") == startText &&
+                            textAt(lesson, "lessonDatetimeEnd") == endText;
+        lessons.append({span, marked ? std::optional<bool>(flag->get<bool>()) : std::nullopt});
+    });
+    return lessons;
+}
+
+bool markingChanges(const QList<MarkedLesson> &lessons, const QDateTime &now) {
+    return std::any_of(lessons.begin(), lessons.end(), [&](const MarkedLesson &lesson) {
+        return lesson.current != isCurrentAt(lesson.span, now);
+    });
 }
 
 qint64 getListLength(const Json &value) {

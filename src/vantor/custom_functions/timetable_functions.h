@@ -3,8 +3,10 @@
 #include "vantor/json/json_value.h"
 
 #include <QDateTime>
+#include <QList>
 
 #include <functional>
+#include <optional>
 
 using NowProvider = std::function<QDateTime()>;
 
@@ -28,6 +30,29 @@ Json groupTimetableIfFlat(Json timetable);
 // grouped or flat timetable: the lesson that runs now is current, and during a break the lesson
 // after it. Gives back the same timetable.
 Json &setCurrentLesson(Json &timetable, const NowProvider &now);
+
+// The times the marking reads off one lesson, with the end of the lesson before it on its day.
+struct LessonSpan {
+    std::optional<QDateTime> start;
+    std::optional<QDateTime> end;
+    std::optional<QDateTime> previousEnd;
+};
+
+// Whether the marking makes a lesson with these times current at now.
+bool isCurrentAt(const LessonSpan &span, const QDateTime &now);
+
+// A lesson as the marking sees it, and its stored mark: none when it was never marked.
+struct MarkedLesson {
+    LessonSpan span;
+    std::optional<bool> current;
+};
+
+// Every lesson of a timetable in marking order.
+QList<MarkedLesson> markedLessons(const Json &timetable);
+
+// Whether marking at now would change any lesson, so that a tick with nothing to change can
+// leave the stored week alone.
+bool markingChanges(const QList<MarkedLesson> &lessons, const QDateTime &now);
 
 // A list's length (an object's number of entries); 0 for anything else.
 qint64 getListLength(const Json &value);

@@ -81,7 +81,7 @@ Item {
         }
 
         function test_2_twoLessonSlotShowsTwoHalfCards() {
-            const dual = findAll(root, item => item.slotItem !== undefined && item.slotItem.dual === true, []);
+            const dual = findAll(root, item => item.objectName === "lessonSlot" && item.dual === true, []);
             verify(dual.length > 0, "the sample week has a split slot");
             const halves = findAll(dual[0], item => item.objectName === "dualLessonCard", []);
             compare(halves.length, 2);

@@ -9,7 +9,8 @@ Rectangle {
 
     required property HomePageModel model
     required property int day
-    readonly property var slots: model.dayLists[day] || []
+    readonly property DaySlotsModel slots: model.dayModel(day)
+    readonly property int slotCount: cardRepeater.count
     readonly property alias list: lessons
 
     radius: 12
@@ -17,7 +18,7 @@ Rectangle {
 
     EmptyTimetableWidget {
         anchors.centerIn: parent
-        visible: panel.slots.length === 0
+        visible: panel.slotCount === 0
     }
 
     MyCircularProgressIndicator {
@@ -48,12 +49,11 @@ Rectangle {
             spacing: 8
 
             Repeater {
+                id: cardRepeater
                 model: panel.slots
                 delegate: TimetablePortraitLessonWidget {
-                    required property var modelData
                     required property int index
                     width: parent ? parent.width : 0
-                    slotItem: modelData
                     slotIndex: index
                 }
                 onItemAdded: (index, item) => item.slotTapped.connect((slot, which, centre) => panel.model.tapSlotLesson(panel.day, slot, which, centre.x, centre.y))

@@ -18,7 +18,7 @@ ColumnLayout {
     // The tour shows Tuesday's list, when it has lessons, and the "Mo" tab.
     CoachMarkKey {
         key: "listView99qsf1k1"
-        target: tabs.model.walkthroughActive && tuesday.slots.length > 0 ? tuesday.list : null
+        target: tabs.model.walkthroughActive && tuesday.slotCount > 0 ? tuesday.list : null
     }
     CoachMarkKey {
         key: "tabFgkp4fds"

@@ -43,6 +43,26 @@ void markStoredTimetable(const AppContext &context, bool notify) {
         state.update([] {});
 }
 
+// Asks for the week of the given day, else the week of the counters.
+QCoro::Task<ApiCallResponse> requestWeek(AppContext context, std::optional<QDateTime> date,
+                                         OptionalNumber forward, OptionalNumber backward) {
+    context.analytics->logFirebaseEvent(date ? u"fetchTimetableNoRefreshTimestamp_backend"_s
+                                             : u"fetchSaveTimetablenoRefresh_backend_call"_s);
+    const VTAppState &state = *context.appState;
+    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
+    const QString access = state.access();
+    const OptionalNumber timestamp = date ? OptionalNumber(date->toMSecsSinceEpoch() * 1000) : std::nullopt;
+    const ApiCallResponse response =
+        co_await GetTimetableCall::call(context.backend, access, scheme, forward, backward, timestamp);
+    co_return response;
+}
+
+// Marks the current lesson in an answer's week before it is stored.
+void markAnswer(const AppContext &context, TimetableAnswer &answer) {
+    if (!answer.week.timetable.is_null())
+        setCurrentLesson(answer.week.timetable, context.now);
+}
+
 std::optional<qint64> wholeNumber(const Json &parameters, const char *key) {
     const auto it = parameters.is_object() ? parameters.find(key) : parameters.end();
     if (it == parameters.end() || !it->is_number_integer())
@@ -51,12 +71,21 @@ std::optional<qint64> wholeNumber(const Json &parameters, const char *key) {
 }
 
 // Runs an action to its end; a failure ends it with a debug line instead of reaching the loop.
-QCoro::Task<> guarded(QCoro::Task<> task) {
+template <typename T> QCoro::Task<> guarded(QCoro::Task<T> task) {
     try {
         co_await std::move(task);
     } catch (const std::exception &error) {
         qDebug() << "Home page action failed:" << error.what();
     }
+}
+
+template <typename T> void launch(QCoro::Task<T> task) {
+    guarded(std::move(task));
+}
+
+// An action whose outcome only tests read, as a view awaits it.
+template <typename T> QCoro::Task<> outcomeUnused(QCoro::Task<T> task) {
+    co_await std::move(task);
 }
 
 } // namespace
@@ -65,6 +94,8 @@ HomePageModel::HomePageModel(QObject *parent)
     : VantorModel(u"HomePageWidget"_s, parent)
     , m_dayTabController(new VantorTabController(5, 0, this))
     , m_landscapeTableController(new VantorDataTableController(this)) {
+    for (DaySlotsModel *&day : m_dayModels)
+        day = new DaySlotsModel(this);
     connect(m_dayTabController, &VantorTabController::indexChanged, this, &HomePageModel::viewChanged);
 }
 
@@ -83,12 +114,13 @@ void HomePageModel::setContext(const AppContext &context) {
             createNoPermissionComponentTimetableModel(m_context.router, m_context.analytics, this);
         emit servicesChanged();
     }
-    connect(m_context.appState, &VTAppState::changed, this, &HomePageModel::rebuild, Qt::UniqueConnection);
+    connect(m_context.appState, &VTAppState::changed, this, &HomePageModel::followStore,
+            Qt::UniqueConnection);
     if (!m_screenViewLogged) {
         m_screenViewLogged = true;
         m_context.analytics->logFirebaseEvent(u"screen_view"_s, Json{{"screen_name", "HomePage"}});
     }
-    rebuild();
+    followStore();
 }
 
 void HomePageModel::setServices(AppServices *services) {
@@ -121,7 +153,7 @@ void HomePageModel::setRouteParameters(const Json &parameters) {
     m_rows = int(std::clamp<qint64>(wholeNumber(parameters, "rows").value_or(11), 0, 100000));
     m_forwardPassed = wholeNumber(parameters, "forwardPassed");
     m_backwardPassed = wholeNumber(parameters, "backwardPassed");
-    rebuild();
+    followStore();
 }
 
 void HomePageModel::setTimerIntervals(std::chrono::milliseconds foregroundPoll,
@@ -173,117 +205,102 @@ void HomePageModel::log(const QString &event, Json parameters) const {
     m_context.analytics->logFirebaseEvent(event, std::move(parameters));
 }
 
-void HomePageModel::launch(QCoro::Task<> task) {
-    guarded(std::move(task));
-}
-
 // --- Loads ---------------------------------------------------------------------------------------
 
-QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QDateTime> date) {
+SharedLoad HomePageModel::timetableLoad(std::optional<QDateTime> date) {
     const QPointer<HomePageModel> self(this);
     const AppContext context = m_context;
-    const std::shared_ptr<quint64> serials = m_loadSerial;
     const bool byDate = date.has_value();
-    context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_backend"_s
-                                               : u"fetchSaveTimetablenoRefresh_backend_call"_s);
-    const quint64 serial = ++*serials;
-    VTAppState &state = *context.appState;
-    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
-    const OptionalNumber timestamp = byDate ? OptionalNumber(date->toMSecsSinceEpoch() * 1000) : std::nullopt;
-    const ApiCallResponse response = co_await GetTimetableCall::call(
-        context.backend, state.access(), scheme, m_forwardCount, m_backwardCount, timestamp);
-    // A newer load has started meanwhile: its answer is the one the user asked for.
-    if (*serials != serial)
-        co_return LoadOutcome::Superseded;
-
-    if (response.statusCode == 404) {
+    SharedLoad load;
+    load.page = this;
+    load.serial = m_loadSerial;
+    load.renew = m_hooks.refreshToken;
+    const std::optional<qint64> forward = m_forwardCount;
+    const std::optional<qint64> backward = m_backwardCount;
+    load.request = [context, date, forward, backward]() {
+        return requestWeek(context, date, forward, backward);
+    };
+    load.deniedStatus = 404;
+    load.denied = [self, context, byDate] {
         context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_update_"_s
                                                    : u"fetchSaveTimetablenoRefresh_update_page_"_s);
         if (self) {
             self->m_hasTimetable = false;
-            self->rebuild();
+            emit self->viewChanged();
         }
-        co_return LoadOutcome::Denied;
-    }
-    if (!response.succeeded())
-        co_return LoadOutcome::Failed;
-    std::optional<TimetableAnswer> answer = readTimetableAnswer(response.decodedBody);
-    if (!answer) {
-        qDebug() << "Timetable answer without the expected fields; the stored week stays";
-        co_return LoadOutcome::Failed;
-    }
-
-    if (!byDate && state.timetableInitialTabIndex() != answer->week.activeIndex) {
-        context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_update_page_"_s);
-        if (self)
-            self->m_activeDayInSync = false;
-    }
-    context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_update_"_s
-                                               : u"fetchSaveTimetablenoRefresh_update_app_s"_s);
-    storeTimetableAnswer(state, std::move(*answer));
-    if (!byDate) {
-        context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_action_block"_s);
-        context.analytics->logFirebaseEvent(u"updateCurrentLesson_update_app_state"_s);
-        markStoredTimetable(context, true);
-    }
-    context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_show_sn"_s
-                                               : u"fetchSaveTimetablenoRefresh_show_snack_b"_s);
-    if (context.snackBars)
-        context.snackBars->show({u"Stundenplan aktualisiert!"_s, NoticeKind::Success, 1550});
-    co_return LoadOutcome::Stored;
+    };
+    load.store = [self, context, byDate](const ApiCallResponse &response) {
+        std::optional<TimetableAnswer> answer = readTimetableAnswer(response.decodedBody);
+        if (!answer) {
+            qDebug() << "Timetable answer without the expected fields; the stored week stays";
+            return false;
+        }
+        VTAppState &state = *context.appState;
+        if (!byDate && state.timetableInitialTabIndex() != answer->week.activeIndex) {
+            context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_update_page_"_s);
+            if (self)
+                self->m_activeDayInSync = false;
+        }
+        context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_update_"_s
+                                                   : u"fetchSaveTimetablenoRefresh_update_app_s"_s);
+        if (!byDate) {
+            // Marked before it is stored, so the store tells its listeners once.
+            context.analytics->logFirebaseEvent(u"fetchSaveTimetablenoRefresh_action_block"_s);
+            context.analytics->logFirebaseEvent(u"updateCurrentLesson_update_app_state"_s);
+            markAnswer(context, *answer);
+        }
+        storeTimetableAnswer(state, std::move(*answer));
+        return true;
+    };
+    load.stored = [context, byDate] {
+        context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_show_sn"_s
+                                                   : u"fetchSaveTimetablenoRefresh_show_snack_b"_s);
+        if (context.snackBars)
+            context.snackBars->show({u"Stundenplan aktualisiert!"_s, NoticeKind::Success, 1550});
+    };
+    load.step = [context] { context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s); };
+    load.failed = [context] {
+        context.analytics->logFirebaseEvent(u"fetchSaveTimetable_show_snack_bar"_s);
+        if (context.snackBars)
+            context.snackBars->show({u"Fehlgeschlagen!"_s, NoticeKind::Failure, 4000});
+    };
+    return load;
 }
 
 QCoro::Task<bool> HomePageModel::fetchSaveTimetablenoRefresh() {
-    const LoadOutcome outcome = co_await loadOnce(std::nullopt);
-    co_return outcome == LoadOutcome::Stored || outcome == LoadOutcome::Denied;
+    SharedLoad load = timetableLoad(std::nullopt);
+    const LoadOutcome outcome = co_await loadOnce(std::move(load));
+    co_return loadEnded(outcome);
 }
 
 QCoro::Task<bool> HomePageModel::fetchTimetableNoRefreshTimestamp() {
-    const LoadOutcome outcome = co_await loadOnce(m_pickedDate.value_or(QDateTime()));
-    co_return outcome == LoadOutcome::Stored || outcome == LoadOutcome::Denied;
+    SharedLoad load = timetableLoad(m_pickedDate.value_or(QDateTime()));
+    const LoadOutcome outcome = co_await loadOnce(std::move(load));
+    co_return loadEnded(outcome);
 }
 
 QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
     const QPointer<HomePageModel> self(this);
     const AppContext context = m_context;
-    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s);
     // The repeat asks for the same week or date as the first attempt.
-    const std::optional<QDateTime> date = m_fetchByDate ? m_pickedDate : std::nullopt;
-    const auto succeeded = [&](LoadOutcome outcome) {
-        if (outcome != LoadOutcome::Stored && outcome != LoadOutcome::Denied)
-            return false;
-        if (self && !self->m_activeDayInSync) {
-            context.analytics->logFirebaseEvent(u"fetchSaveTimetable_update_page_state"_s);
-            self->m_activeDayInSync = true;
-        }
-        return true;
-    };
-
-    const LoadOutcome first = co_await loadOnce(date);
-    if (succeeded(first))
-        co_return true;
-    if (first == LoadOutcome::Superseded || !self)
+    SharedLoad load = timetableLoad(m_fetchByDate ? m_pickedDate : std::nullopt);
+    const LoadOutcome outcome = co_await loadWithRenewal(std::move(load));
+    if (!loadEnded(outcome))
         co_return false;
-    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s);
-    const auto refreshToken = m_hooks.refreshToken;
-    const bool renewed = refreshToken ? co_await refreshToken() : false;
-    if (!renewed || !self)
-        co_return false;
-    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s);
-    const LoadOutcome repeat = co_await loadOnce(date);
-    if (succeeded(repeat))
-        co_return true;
-    if (repeat == LoadOutcome::Superseded)
-        co_return false;
-    context.analytics->logFirebaseEvent(u"fetchSaveTimetable_show_snack_bar"_s);
-    if (context.snackBars)
-        context.snackBars->show({u"Fehlgeschlagen!"_s, NoticeKind::Failure, 4000});
-    co_return false;
+    if (self && !self->m_activeDayInSync) {
+        context.analytics->logFirebaseEvent(u"fetchSaveTimetable_update_page_state"_s);
+        self->m_activeDayInSync = true;
+    }
+    co_return true;
 }
 
 void HomePageModel::updateCurrentLesson() {
     log(u"updateCurrentLesson_update_app_state"_s);
-    markStoredTimetable(m_context, true);
+    // A week stored without telling the page, or whose marks change, is marked and stored again;
+    // one whose marks stay as they are is left alone.
+    if (m_context.appState->TimetableResponse() != m_markedWeek ||
+        markingChanges(m_markedLessons, m_context.now()))
+        markStoredTimetable(m_context, true);
 }
 
 // --- Controls --------------------------------------------------------------------------------------
@@ -292,65 +309,68 @@ void HomePageModel::moveTabsToActiveDay() {
     setTabBarCurrentIndex(dayTabIndex(m_context.appState->timetableInitialTabIndex()));
 }
 
-QCoro::Task<> HomePageModel::stepAndLoad(std::optional<bool> &result) {
+QCoro::Task<bool> HomePageModel::stepAndLoad() {
     const QPointer<HomePageModel> self(this);
-    rebuild();
+    emit viewChanged();
     log(u"IconButton_action_block"_s);
     const bool loaded = co_await fetchSaveTimetable();
     if (!self)
-        co_return;
-    result = loaded;
+        co_return loaded;
     if (loaded) {
         log(u"IconButton_tab_bar"_s);
         moveTabsToActiveDay();
     }
-    rebuild();
+    emit viewChanged();
+    co_return loaded;
 }
 
-QCoro::Task<> HomePageModel::weekBackAction() {
+QCoro::Task<bool> HomePageModel::weekBackAction() {
     log(u"HOME_arrow_back_ios_new_rounded_ICN_ON_T"_s);
     log(u"IconButton_update_page_state"_s);
     m_backwardCount = m_backwardCount.value_or(0) + 1;
-    co_await stepAndLoad(m_weekBackResult);
+    const bool loaded = co_await stepAndLoad();
+    co_return loaded;
 }
 
-QCoro::Task<> HomePageModel::refreshAction() {
+QCoro::Task<bool> HomePageModel::refreshAction() {
     log(u"HOME_refresh_rounded_ICN_ON_TAP"_s);
     log(u"IconButton_update_page_state"_s);
     m_backwardCount = 0;
     m_forwardCount = 0;
-    co_await stepAndLoad(m_refreshResult);
+    const bool loaded = co_await stepAndLoad();
+    co_return loaded;
 }
 
-QCoro::Task<> HomePageModel::weekForwardAction() {
+QCoro::Task<bool> HomePageModel::weekForwardAction() {
     log(u"HOME_arrow_forward_ios_rounded_ICN_ON_TA"_s);
     log(u"IconButton_update_page_state"_s);
     m_forwardCount = m_forwardCount.value_or(0) + 1;
-    co_await stepAndLoad(m_weekForwardResult);
+    const bool loaded = co_await stepAndLoad();
+    co_return loaded;
 }
 
-QCoro::Task<> HomePageModel::pullToRefreshAction(int day) {
+QCoro::Task<std::optional<bool>> HomePageModel::pullToRefreshAction(int day) {
     if (day < 0 || day > 4 || m_refreshingDay == day)
-        co_return;
+        co_return std::nullopt;
     const QPointer<HomePageModel> self(this);
     log(QString::fromUtf16(pullEvents[size_t(day)]));
     log(u"ListView_update_page_state"_s);
     m_backwardCount = 0;
     m_forwardCount = 0;
     m_refreshingDay = day;
-    rebuild();
+    emit viewChanged();
     log(u"ListView_action_block"_s);
     const bool loaded = co_await fetchSaveTimetable();
     if (!self)
-        co_return;
-    m_dayRefreshResults[size_t(day)] = loaded;
+        co_return loaded;
     if (loaded) {
         log(u"ListView_tab_bar"_s);
         moveTabsToActiveDay();
     }
     if (m_refreshingDay == day)
         m_refreshingDay = -1;
-    rebuild();
+    emit viewChanged();
+    co_return loaded;
 }
 
 QCoro::Task<> HomePageModel::dateControlAction() {
@@ -364,42 +384,42 @@ QCoro::Task<> HomePageModel::dateControlAction() {
         co_return;
     co_await dateSheetClosed(picked);
     if (self)
-        rebuild();
+        emit viewChanged();
 }
 
-QCoro::Task<> HomePageModel::dateSheetClosed(std::optional<QDateTime> picked) {
+QCoro::Task<std::optional<bool>> HomePageModel::dateSheetClosed(std::optional<QDateTime> picked) {
     const QPointer<HomePageModel> self(this);
     m_pickedDate = picked;
-    rebuild();
+    emit viewChanged();
     if (!m_pickedDate)
-        co_return;
+        co_return std::nullopt;
     log(u"Button_update_page_state"_s);
     m_fetchByDate = true;
-    rebuild();
+    emit viewChanged();
     log(u"Button_action_block"_s);
     const bool loaded = co_await fetchSaveTimetable();
     if (!self)
-        co_return;
-    m_dateFetchResult = loaded;
+        co_return loaded;
     if (loaded) {
         log(u"Button_tab_bar"_s);
         moveTabsToActiveDay();
     }
     log(u"Button_update_page_state"_s);
     m_fetchByDate = false;
-    rebuild();
+    emit viewChanged();
+    co_return loaded;
 }
 
 PendingAction *HomePageModel::weekBack() {
-    return PendingAction::start(weekBackAction());
+    return PendingAction::start(outcomeUnused(weekBackAction()));
 }
 
 PendingAction *HomePageModel::refresh() {
-    return PendingAction::start(refreshAction());
+    return PendingAction::start(outcomeUnused(refreshAction()));
 }
 
 PendingAction *HomePageModel::weekForward() {
-    return PendingAction::start(weekForwardAction());
+    return PendingAction::start(outcomeUnused(weekForwardAction()));
 }
 
 PendingAction *HomePageModel::openDateSheet() {
@@ -451,40 +471,39 @@ void HomePageModel::start() {
     QTimer::singleShot(0, this, [this] { startCurrentLessonTimer(); });
 }
 
-QCoro::Task<> HomePageModel::runUpdateCheck() {
+QCoro::Task<ApiCallResponse> HomePageModel::runUpdateCheck() {
     const QPointer<HomePageModel> self(this);
     log(u"HomePage_backend_call"_s);
     const ApiCallResponse response = co_await UpdateCheckCall::call(m_context.backend);
-    if (!self)
-        co_return;
-    m_updateCheckResponse = response;
-    if (!response.succeeded())
-        co_return;
+    if (!self || !response.succeeded())
+        co_return response;
     const QString view = updateDialogView(response.decodedBody);
     if (view.isEmpty() || !m_hooks.showDialog)
-        co_return;
+        co_return response;
     log(u"HomePage_alert_dialog"_s);
     QCoro::Task<> dialog = m_hooks.showDialog(view, false, nullptr);
     co_await std::move(dialog);
+    co_return response;
 }
 
-QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
+QCoro::Task<std::optional<bool>> HomePageModel::firstLoadTourAndRating() {
     const QPointer<HomePageModel> self(this);
     VTAppState &state = *m_context.appState;
+    std::optional<bool> firstLoad;
     if (!m_isLoaded) {
         log(u"HomePage_update_app_state"_s);
         state.setIsForegroundAgain(false);
         log(u"HomePage_update_page_state"_s);
         m_isFirstLoading = true;
-        rebuild();
+        emit viewChanged();
         log(u"HomePage_action_block"_s);
         const bool loaded = co_await fetchSaveTimetable();
+        firstLoad = loaded;
         if (!self)
-            co_return;
-        m_firstLoadResult = loaded;
+            co_return firstLoad;
         log(u"HomePage_update_page_state"_s);
         m_isFirstLoading = false;
-        rebuild();
+        emit viewChanged();
         if (loaded) {
             log(u"HomePage_tab_bar"_s);
             moveTabsToActiveDay();
@@ -493,13 +512,13 @@ QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
         log(u"HomePage_update_page_state"_s);
         m_forwardCount = m_forwardPassed;
         m_backwardCount = m_backwardPassed;
-        rebuild();
+        emit viewChanged();
     }
 
     if (!state.isNotFirstStart()) {
         log(u"HomePage_start_walkthrough"_s);
         m_walkthroughActive = true;
-        rebuild();
+        emit viewChanged();
         if (m_hooks.showWalkthrough)
             m_hooks.showWalkthrough(
                 [self] {
@@ -519,19 +538,20 @@ QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
             context.analytics->logFirebaseEvent(u"HomePage_update_app_state"_s);
             context.appState->setIsReviewed(true);
             if (self)
-                self->rebuild();
+                emit self->viewChanged();
             context.analytics->logFirebaseEvent(u"HomePage_alert_dialog"_s);
         };
         QCoro::Task<> dialog = m_hooks.showDialog(u"RatingComponentWidget"_s, true, markAsked);
         co_await std::move(dialog);
     }
+    co_return firstLoad;
 }
 
 void HomePageModel::walkthroughSkipped() {
     log(u"HOME_HomePage_ON_WALKTHROUGH_SKIP"_s);
     log(u"HomePage_update_app_state"_s);
     m_context.appState->setIsNotFirstStart(true);
-    rebuild();
+    emit viewChanged();
     log(u"HomePage_navigate_to"_s);
     if (m_context.router)
         m_context.router->pushNamed(u"FullfetchPage"_s);
@@ -543,7 +563,7 @@ void HomePageModel::walkthroughFinished() {
     if (m_walkthroughController)
         m_walkthroughController->deleteLater();
     m_walkthroughController = nullptr;
-    rebuild();
+    emit viewChanged();
     log(u"HOME_HomePage_ON_WALKTHROUGH_COMPLETED"_s);
     log(u"HomePage_navigate_to"_s);
     if (m_context.router)
@@ -564,34 +584,32 @@ void HomePageModel::startCurrentLessonTimer() {
         m_currentLessonInterval, [this](InstantTimer &) { currentLessonTick(); }, this);
 }
 
-QCoro::Task<> HomePageModel::foregroundTick() {
+QCoro::Task<std::optional<bool>> HomePageModel::foregroundTick() {
     VTAppState &state = *m_context.appState;
     if (!state.isForegroundAgain())
-        co_return;
+        co_return std::nullopt;
     const QPointer<HomePageModel> self(this);
     log(u"HomePage_update_app_state"_s);
     state.setIsForegroundAgain(false);
     markStoredTimetable(m_context, false);
-    rebuild();
+    followStore();
     log(u"HomePage_update_page_state"_s);
     m_forwardCount = 0;
     m_backwardCount = 0;
-    rebuild();
+    emit viewChanged();
     log(u"HomePage_action_block"_s);
     const bool loaded = co_await fetchSaveTimetable();
-    if (!self)
-        co_return;
-    m_foregroundFetchResult = loaded;
-    if (loaded) {
+    if (self && loaded) {
         log(u"HomePage_tab_bar"_s);
         moveTabsToActiveDay();
     }
+    co_return loaded;
 }
 
 void HomePageModel::currentLessonTick() {
     log(u"HomePage_action_block"_s);
+    // The store tells the lists of a change.
     updateCurrentLesson();
-    rebuild();
 }
 
 bool HomePageModel::timersRunning() const {
@@ -628,18 +646,23 @@ QString HomePageModel::dateLabel() const {
     return index < dates.size() ? dates.at(index) : u"--"_s;
 }
 
-std::optional<bool> HomePageModel::dayRefreshResult(int day) const {
-    return day >= 0 && day < 5 ? m_dayRefreshResults[size_t(day)] : std::nullopt;
+DaySlotsModel *HomePageModel::dayModel(int day) const {
+    return m_dayModels.at(size_t(dayTabIndex(day)));
 }
 
-void HomePageModel::rebuild() {
+void HomePageModel::followStore() {
     if (!m_context.appState)
         return;
     const Json &week = m_context.appState->TimetableResponse();
-    m_dayLists.clear();
     for (int day = 0; day < 5; ++day)
-        m_dayLists.append(QVariant(portraitDayList(week, day)));
+        m_dayModels[size_t(day)]->setRows(portraitDayList(week, day));
+    m_markedWeek = week;
+    m_markedLessons = markedLessons(week);
     const Json &rows = m_context.appState->TimetableLandscape();
-    m_tableItems = landscapeTableItems(rows, this);
+    if (rows != m_shownLandscape) {
+        m_shownLandscape = rows;
+        m_tableItems = landscapeTableItems(rows, this);
+        emit tableItemsChanged();
+    }
     emit viewChanged();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "actions/shared_load.h"
 #include "app_context.h"
 #include "backend/api_requests/api_manager.h"
 #include "components/coach_mark/coach_mark_controller.h"
+#include "home_page/day_slots_model.h"
 #include "shell/app_services.h"
+#include "vantor/custom_functions/timetable_functions.h"
 #include "vantor/json/json_value.h"
 #include "vantor/kit/cards/no_permission_component_models.h"
 #include "vantor/kit/pending_action.h"
@@ -18,8 +21,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <chrono>
-#include <memory>
 #include <optional>
 
 class InstantTimer;
@@ -63,14 +66,11 @@ class HomePageModel : public VantorModel {
     Q_PROPERTY(NoPermissionComponentTimetableModel *noPermissionComponentTimetableModel READ
                    noPermissionComponentTimetableModel NOTIFY servicesChanged)
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList dayLists READ dayLists NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList tableItems READ tableItems NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList tableItems READ tableItems NOTIFY tableItemsChanged)
     Q_PROPERTY(int rows READ rows NOTIFY viewChanged)
     Q_PROPERTY(int refreshingDay READ refreshingDay NOTIFY viewChanged)
 
 public:
-    enum class LoadOutcome { Stored, Denied, Failed, Superseded };
-
     explicit HomePageModel(QObject *parent = nullptr);
     ~HomePageModel() override;
 
@@ -92,20 +92,22 @@ public:
     QCoro::Task<bool> fetchTimetableNoRefreshTimestamp();
     void updateCurrentLesson();
 
-    // The controls' actions, awaitable for tests.
-    QCoro::Task<> weekBackAction();
-    QCoro::Task<> refreshAction();
-    QCoro::Task<> weekForwardAction();
-    QCoro::Task<> pullToRefreshAction(int day);
+    // The controls' actions, awaitable for tests: whether the week load they ran succeeded; none
+    // when they ran no load.
+    QCoro::Task<bool> weekBackAction();
+    QCoro::Task<bool> refreshAction();
+    QCoro::Task<bool> weekForwardAction();
+    QCoro::Task<std::optional<bool>> pullToRefreshAction(int day);
     QCoro::Task<> dateControlAction();
-    QCoro::Task<> dateSheetClosed(std::optional<QDateTime> picked);
+    QCoro::Task<std::optional<bool>> dateSheetClosed(std::optional<QDateTime> picked);
 
-    // The start-up work after the first frame, one task at a time for tests.
-    QCoro::Task<> runUpdateCheck();
-    QCoro::Task<> firstLoadTourAndRating();
+    // The start-up work after the first frame, one task at a time for tests, each giving its
+    // outcome: the update check's answer, the first load's result, the foreground load's result.
+    QCoro::Task<ApiCallResponse> runUpdateCheck();
+    QCoro::Task<std::optional<bool>> firstLoadTourAndRating();
     void startForegroundPoll();
     void startCurrentLessonTimer();
-    QCoro::Task<> foregroundTick();
+    QCoro::Task<std::optional<bool>> foregroundTick();
     void currentLessonTick();
 
     // For the views; the kit's buttons stay busy until a returned action has ended.
@@ -137,7 +139,8 @@ public:
         return m_noPermissionComponentTimetableModel;
     }
     QString dateLabel() const;
-    QVariantList dayLists() const { return m_dayLists; }
+    // The cards of a day tab, Monday (0) to Friday (4).
+    Q_INVOKABLE DaySlotsModel *dayModel(int day) const;
     QVariantList tableItems() const { return m_tableItems; }
     int rows() const { return m_rows; }
     int refreshingDay() const { return m_refreshingDay; }
@@ -145,15 +148,6 @@ public:
     std::optional<qint64> forwardCount() const { return m_forwardCount; }
     std::optional<qint64> backwardCount() const { return m_backwardCount; }
     bool fetchByDate() const { return m_fetchByDate; }
-    std::optional<QDateTime> pickedDate() const { return m_pickedDate; }
-    const std::optional<ApiCallResponse> &updateCheckResponse() const { return m_updateCheckResponse; }
-    std::optional<bool> firstLoadResult() const { return m_firstLoadResult; }
-    std::optional<bool> foregroundFetchResult() const { return m_foregroundFetchResult; }
-    std::optional<bool> weekBackResult() const { return m_weekBackResult; }
-    std::optional<bool> refreshResult() const { return m_refreshResult; }
-    std::optional<bool> weekForwardResult() const { return m_weekForwardResult; }
-    std::optional<bool> dateFetchResult() const { return m_dateFetchResult; }
-    std::optional<bool> dayRefreshResult(int day) const;
     bool timersRunning() const;
 
     void dispose() override;
@@ -161,19 +155,20 @@ public:
 signals:
     void servicesChanged();
     void viewChanged();
+    void tableItemsChanged();
 
 protected:
     void initState(QObject *context) override;
 
 private:
-    QCoro::Task<LoadOutcome> loadOnce(std::optional<QDateTime> date);
-    QCoro::Task<> stepAndLoad(std::optional<bool> &result);
+    // One week load: the given day's week, else the week of the counters.
+    SharedLoad timetableLoad(std::optional<QDateTime> date);
+    QCoro::Task<bool> stepAndLoad();
     void log(const QString &event, Json parameters = Json::object()) const;
     void moveTabsToActiveDay();
-    void rebuild();
+    // Brings the lists in line with the stored week; once per store change.
+    void followStore();
     void installDefaultHooks();
-    void markStoredWeek();
-    void launch(QCoro::Task<> task);
 
     AppContext m_context;
     QPointer<AppServices> m_services;
@@ -196,28 +191,22 @@ private:
     bool m_isFirstLoading = false;
     bool m_walkthroughActive = false;
     QPointer<CoachMarkController> m_walkthroughController;
-    std::optional<ApiCallResponse> m_updateCheckResponse;
-    std::optional<bool> m_firstLoadResult;
     QPointer<InstantTimer> m_foregroundTimer;
-    std::optional<bool> m_foregroundFetchResult;
     QPointer<InstantTimer> m_currentLessonTimer;
-    std::optional<bool> m_weekBackResult;
-    std::optional<bool> m_refreshResult;
-    std::optional<bool> m_weekForwardResult;
     std::optional<QDateTime> m_pickedDate;
-    std::optional<bool> m_dateFetchResult;
-    std::array<std::optional<bool>, 5> m_dayRefreshResults;
 
     VantorTabController *m_dayTabController;
     VantorDataTableController *m_landscapeTableController;
     QPointer<NoPermissionComponentTimetableModel> m_noPermissionComponentTimetableModel;
-    QVariantList m_dayLists;
+    std::array<DaySlotsModel *, 5> m_dayModels;
     QVariantList m_tableItems;
+    Json m_shownLandscape; // the stored rows m_tableItems shows
+    // The stored week the lists show, and its lessons as the current-lesson tick reads them.
+    Json m_markedWeek;
+    QList<MarkedLesson> m_markedLessons;
     int m_refreshingDay = -1;
     bool m_started = false;
     bool m_screenViewLogged = false;
 
-    // Shared with loads still under way, so that an answer to an older load can be told apart
-    // even after the page is gone.
-    std::shared_ptr<quint64> m_loadSerial = std::make_shared<quint64>(0);
+    LoadSerial m_loadSerial = std::make_shared<quint64>(0);
 };

@@ -17,27 +17,25 @@ const Json *dayList(const Json &timetable, int day) {
     return it != timetable.end() && it->is_array() ? &*it : nullptr;
 }
 
-QVariantMap slotItem(const Json &group) {
+SlotRow slotRow(const Json &group) {
     if (group.is_array() && group.size() == 2)
-        return {{u"dual"_s, true},
-                {u"first"_s, toVariantMap(dualLessonLook(group[0]))},
-                {u"second"_s, toVariantMap(dualLessonLook(group[1]))}};
+        return {true, dualLessonLook(group[0]), dualLessonLook(group[1])};
     // The hidden half cards bind to the same look, so every key they read exists.
-    const QVariantMap look = toVariantMap(portraitLessonLook(group[0]));
-    return {{u"dual"_s, false}, {u"first"_s, look}, {u"second"_s, look}};
+    const LessonLook look = portraitLessonLook(group[0]);
+    return {false, look, look};
 }
 
 } // namespace
 
-QVariantList portraitDayList(const Json &timetable, int day) {
-    QVariantList items;
+QList<SlotRow> portraitDayList(const Json &timetable, int day) {
+    QList<SlotRow> items;
     const Json *groups = dayList(timetable, day);
     if (!groups)
         return items;
     items.reserve(qsizetype(groups->size()));
     for (const Json &group : *groups)
         if (group.is_array() && !group.empty())
-            items.append(slotItem(group));
+            items.append(slotRow(group));
     return items;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home_page/day_slots_model.h"
 #include "vantor/json/json_value.h"
 
 #include <QObject>
@@ -10,9 +11,8 @@
 // The five weekday keys of a stored timetable, Monday first.
 extern const std::array<const char *, 5> weekdayKeys;
 
-// What one day tab lists: one item per time slot, {"dual", "first", "second"}, where a slot of
-// exactly two entries shows both as half cards and any other slot its first entry as a full card.
-QVariantList portraitDayList(const Json &timetable, int day);
+// What one day tab lists: one row per time slot that holds an entry.
+QList<SlotRow> portraitDayList(const Json &timetable, int day);
 
 // The items of the week table, one per row: {"cells": five cell looks, Monday to Friday, a place
 // without an entry being a hidden cell; "page": the object the cells report their taps to}.

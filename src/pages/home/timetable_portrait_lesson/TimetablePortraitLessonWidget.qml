@@ -5,8 +5,12 @@ import Tafelo.Pages
 // One time slot of a day list: a full card, or two half cards for a slot of two lessons.
 Item {
     id: card
+    objectName: "lessonSlot"
 
-    required property var slotItem
+    // The slot's roles: two half cards when dual, else one full card of the first look.
+    required property bool dual
+    required property var first
+    required property var second
     property int slotIndex
     // Reports a tap on the first (0) or second (1) lesson with the card's centre in the window.
     signal tapped(int which, point centre)
@@ -14,11 +18,11 @@ Item {
 
     onTapped: (which, centre) => slotTapped(slotIndex, which, centre)
 
-    implicitHeight: slotItem.dual ? halves.implicitHeight : full.implicitHeight
+    implicitHeight: dual ? halves.implicitHeight : full.implicitHeight
 
     RowLayout {
         id: halves
-        visible: card.slotItem.dual
+        visible: card.dual
         anchors.left: parent.left
         anchors.right: parent.right
         spacing: 8
@@ -26,13 +30,13 @@ Item {
         DualLessonComponentWidget {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            look: card.slotItem.first
+            look: card.first
             onTapped: centre => card.tapped(0, centre)
         }
         DualLessonComponentWidget {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            look: card.slotItem.second
+            look: card.second
             onTapped: centre => card.tapped(1, centre)
         }
     }
@@ -40,9 +44,9 @@ Item {
     Rectangle {
         id: full
         objectName: "fullLessonCard"
-        readonly property var look: card.slotItem.first
+        readonly property var look: card.first
 
-        visible: !card.slotItem.dual
+        visible: !card.dual
         width: parent.width
         implicitHeight: rows.implicitHeight + 20
         radius: 10

@@ -23,7 +23,7 @@ void run(QCoro::Task<> task) {
     QCoro::waitFor(std::move(task));
 }
 
-bool run(QCoro::Task<bool> task) {
+template <typename T> T run(QCoro::Task<T> task) {
     return QCoro::waitFor(std::move(task));
 }
 
@@ -72,6 +72,8 @@ private slots:
     void answerBesideTheExpectedShapeIsStored();
     void olderAnswerIsDropped();
     void weekLoadMarksTheCurrentLesson();
+    void tickTellsOnlyTheRowsThatChanged();
+    void tickShowsAWeekStoredQuietly();
     void updateDialogs_data();
     void updateDialogs();
     void updateCheckAnswerOpensItsDialog();
@@ -144,10 +146,10 @@ void TestHomePageModel::loadOutcomes() {
         co_return renewalSucceeds;
     };
 
-    run(f.model->refreshAction());
+    const bool loaded = run(f.model->refreshAction());
 
     QFETCH(bool, result);
-    QCOMPARE(f.model->refreshResult(), std::optional<bool>(result));
+    QCOMPARE(loaded, result);
     QTEST(f.notices, "notices");
     QFETCH(bool, stored);
     QCOMPARE(f.state->TimetableResponse() != storedBefore, stored);
@@ -214,8 +216,7 @@ void TestHomePageModel::queryText() {
     for (int i = 0; i < backSteps; ++i)
         run(f.model->weekBackAction());
     if (picked.isValid()) {
-        run(f.model->dateSheetClosed(picked));
-        QCOMPARE(f.model->dateFetchResult(), std::optional<bool>(true));
+        QCOMPARE(run(f.model->dateSheetClosed(picked)), std::optional<bool>(true));
         QVERIFY(!f.model->fetchByDate());
         QCOMPARE(f.model->forwardCount(), std::optional<qint64>(forwardSteps));
     } else {
@@ -236,11 +237,12 @@ void TestHomePageModel::repeatAfterRenewalAsksForTheSameDate() {
         recorder.setAnswer({200, "application/json", answerBody()});
         co_return true;
     };
-    run(f.model->dateSheetClosed(QDateTime(QDate(2024, 12, 16), QTime(0, 0))));
+    const std::optional<bool> loaded =
+        run(f.model->dateSheetClosed(QDateTime(QDate(2024, 12, 16), QTime(0, 0))));
     QCOMPARE(recorder.requests().size(), 2);
     QCOMPARE(recorder.requests().at(1).target, recorder.requests().at(0).target);
     QVERIFY(recorder.requests().at(1).target.endsWith("timestamp=1734303600000000"));
-    QCOMPARE(f.model->dateFetchResult(), std::optional<bool>(true));
+    QCOMPARE(loaded, std::optional<bool>(true));
 }
 
 void TestHomePageModel::answerWithoutTheExpectedShapeKeepsTheWeek_data() {
@@ -301,17 +303,16 @@ void TestHomePageModel::olderAnswerIsDropped() {
     bool olderDone = false;
     std::optional<bool> olderResult;
     auto older = [&]() -> QCoro::Task<> {
-        co_await f.model->weekBackAction();
-        olderResult = f.model->weekBackResult();
+        olderResult = co_await f.model->weekBackAction();
         olderDone = true;
     };
     older();
     QTest::qWait(100); // the week-back request is waiting in the backend
     f.server->faults().clear();
-    run(f.model->refreshAction());
+    const bool refreshed = run(f.model->refreshAction());
     QTRY_VERIFY(olderDone);
 
-    QCOMPARE(f.model->refreshResult(), std::optional<bool>(true));
+    QCOMPARE(refreshed, true);
     QCOMPARE(olderResult, std::optional<bool>(false));
     QCOMPARE(f.state->timetableDates().first(), u"14.12.2026"_s); // this week, not the one before
     QCOMPARE(f.notices, QStringList{u"Stundenplan aktualisiert!"_s});
@@ -335,6 +336,57 @@ void TestHomePageModel::weekLoadMarksTheCurrentLesson() {
     f.model->currentLessonTick();
     QVERIFY(isCurrent(f.state->TimetableResponse(), "Wednesday", "08:40"));
     QVERIFY(!isCurrent(f.state->TimetableResponse(), "Wednesday", "09:40"));
+}
+
+// The lists follow the stored week row by row: a tick that moves the current lesson tells the
+// views of the two rows concerned, a tick that moves nothing tells them of nothing.
+void TestHomePageModel::tickTellsOnlyTheRowsThatChanged() {
+    HomeFixture f(QDateTime(QDate(2026, 12, 16), QTime(9, 50)));
+    QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
+    std::vector<std::unique_ptr<QSignalSpy>> changes;
+    std::vector<std::unique_ptr<QSignalSpy>> resets;
+    for (int day = 0; day < 5; ++day) {
+        changes.push_back(std::make_unique<QSignalSpy>(f.model->dayModel(day), &DaySlotsModel::dataChanged));
+        resets.push_back(std::make_unique<QSignalSpy>(f.model->dayModel(day), &DaySlotsModel::modelReset));
+    }
+    QSignalSpy table(f.model.get(), &HomePageModel::tableItemsChanged);
+    const auto changedRows = [&](int day) {
+        QList<int> rows;
+        for (const QList<QVariant> &change : *changes[size_t(day)])
+            for (int row = change.at(0).toModelIndex().row(); row <= change.at(1).toModelIndex().row(); ++row)
+                rows.append(row);
+        return rows;
+    };
+
+    f.model->currentLessonTick();
+    for (int day = 0; day < 5; ++day)
+        QVERIFY(changes[size_t(day)]->isEmpty());
+
+    f.now = QDateTime(QDate(2026, 12, 16), QTime(10, 50));
+    f.model->currentLessonTick();
+    const QList<int> rows = changedRows(2);
+    QCOMPARE(rows.size(), 2);
+    const DaySlotsModel &wednesday = *f.model->dayModel(2);
+    const auto current = [&](int row) {
+        return wednesday.data(wednesday.index(row), DaySlotsModel::FirstRole).toMap().value(u"border"_s);
+    };
+    QVERIFY(current(rows.at(0)) != current(rows.at(1)));
+    for (int day : {0, 1, 3, 4})
+        QVERIFY(changes[size_t(day)]->isEmpty());
+    for (const auto &reset : resets)
+        QVERIFY(reset->isEmpty());
+    QVERIFY(table.isEmpty());
+}
+
+// A week stored without telling the store's watchers reaches the lists with the next tick.
+void TestHomePageModel::tickShowsAWeekStoredQuietly() {
+    HomeFixture f(wednesday);
+    QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
+    QVERIFY(f.model->dayModel(0)->rowCount() > 1);
+    f.state->setTimetableResponse(storedBefore);
+    f.model->currentLessonTick();
+    QCOMPARE(f.model->dayModel(0)->rowCount(), 1);
+    QCOMPARE(f.model->dayModel(2)->rowCount(), 0);
 }
 
 void TestHomePageModel::updateDialogs_data() {
@@ -371,10 +423,10 @@ void TestHomePageModel::updateCheckAnswerOpensItsDialog() {
             shown.append(view + (dismissible ? u" dismissible"_s : u""_s));
             co_return;
         };
-        run(f.model->runUpdateCheck());
+        const ApiCallResponse response = run(f.model->runUpdateCheck());
         QCOMPARE(recorder.requests().first().target, QByteArray("/api/update/check?version=1.1.9"));
         QCOMPARE(shown, status == 200 ? QStringList{u"UpdateRequiredWidget"_s} : QStringList{});
-        QCOMPARE(f.model->updateCheckResponse()->statusCode, status);
+        QCOMPARE(response.statusCode, status);
     }
 }
 
@@ -445,10 +497,10 @@ void TestHomePageModel::foregroundPoll() {
     f.state->setIsForegroundAgain(foregroundAgain);
     const qsizetype eventsBefore = f.sink.events.size();
 
-    run(f.model->foregroundTick());
+    const std::optional<bool> loaded = run(f.model->foregroundTick());
 
     QCOMPARE(f.state->isForegroundAgain(), false);
-    QCOMPARE(f.model->foregroundFetchResult(), foregroundAgain ? std::optional<bool>(true) : std::nullopt);
+    QCOMPARE(loaded, foregroundAgain ? std::optional<bool>(true) : std::nullopt);
     QCOMPARE(f.model->forwardCount(), std::optional<qint64>(foregroundAgain ? 0 : 2));
     QCOMPARE(f.model->backwardCount(), std::optional<qint64>(foregroundAgain ? 0 : 1));
     QCOMPARE(f.model->tabBarCurrentIndex(), foregroundAgain ? 2 : 0);
@@ -466,7 +518,8 @@ void TestHomePageModel::timersTickAndStopWithThePage() {
     f.model->startForegroundPoll();
     QTRY_VERIFY(isCurrent(f.state->TimetableResponse(), "Wednesday", "08:40"));
     f.state->setIsForegroundAgain(true);
-    QTRY_COMPARE(f.model->foregroundFetchResult(), std::optional<bool>(true));
+    // The poll's load stored the week again.
+    QTRY_COMPARE(f.notices.count(u"Stundenplan aktualisiert!"_s), 2);
     QVERIFY(f.model->timersRunning());
     f.model->dispose();
     QVERIFY(!f.model->timersRunning());
@@ -477,12 +530,12 @@ void TestHomePageModel::firstLoadAndPassedCounters() {
         HomeFixture f(wednesday);
         f.state->setIsForegroundAgain(true);
         f.state->setIsNotFirstStart(true);
-        QCoro::Task<> opening = f.model->firstLoadTourAndRating();
+        QCoro::Task<std::optional<bool>> opening = f.model->firstLoadTourAndRating();
         QVERIFY(f.model->isFirstLoading());
         QVERIFY(!f.state->isForegroundAgain());
-        run(std::move(opening));
+        const std::optional<bool> firstLoad = run(std::move(opening));
         QVERIFY(!f.model->isFirstLoading());
-        QCOMPARE(f.model->firstLoadResult(), std::optional<bool>(true));
+        QCOMPARE(firstLoad, std::optional<bool>(true));
         QCOMPARE(f.model->tabBarCurrentIndex(), 2);
         QCOMPARE(f.model->dateLabel(), u"16.12.2026"_s);
     }
@@ -493,8 +546,8 @@ void TestHomePageModel::firstLoadAndPassedCounters() {
         if (both)
             parameters["backwardPassed"] = 0;
         f.model->setRouteParameters(parameters);
-        run(f.model->firstLoadTourAndRating());
-        QVERIFY(!f.model->firstLoadResult());
+        const std::optional<bool> firstLoad = run(f.model->firstLoadTourAndRating());
+        QVERIFY(!firstLoad);
         run(f.model->weekForwardAction());
         QCOMPARE(f.model->forwardCount(), std::optional<qint64>(both ? 3 : 1));
         QCOMPARE(f.state->timetableDates().first(), both ? u"04.01.2027"_s : u"21.12.2026"_s);
