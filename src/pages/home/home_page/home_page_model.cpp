@@ -65,57 +65,34 @@ QCoro::Task<> guarded(QCoro::Task<> task) {
 } // namespace
 
 HomePageModel::HomePageModel(QObject *parent)
-    : VantorModel(u"HomePageWidget"_s, parent)
+    : PageModel(u"HomePageWidget"_s, u"HomePage"_s, parent)
     , m_dayTabController(new VantorTabController(5, 0, this))
     , m_landscapeTableController(new VantorDataTableController(this)) {
     connect(m_dayTabController, &VantorTabController::indexChanged, this, &HomePageModel::viewChanged);
+    connect(this, &PageModel::pageArgumentsChanged, this, &HomePageModel::routeValuesChanged);
 }
 
 HomePageModel::~HomePageModel() {
     dispose();
 }
 
-void HomePageModel::initState(QObject *) {}
-
-void HomePageModel::setContext(const AppContext &context) {
-    m_context = context;
+void HomePageModel::contextSet() {
     installDefaultHooks();
-    m_dayTabController->setIndex(dayTabIndex(m_context.appState->timetableInitialTabIndex()));
+    m_dayTabController->setIndex(dayTabIndex(context().appState->timetableInitialTabIndex()));
     if (!m_noPermissionComponentTimetableModel) {
         m_noPermissionComponentTimetableModel =
-            createNoPermissionComponentTimetableModel(m_context.router, m_context.analytics, this);
+            createNoPermissionComponentTimetableModel(context().router, context().analytics, this);
         emit servicesChanged();
     }
-    connect(m_context.appState, &VTAppState::changed, this, &HomePageModel::rebuild, Qt::UniqueConnection);
-    if (!m_screenViewLogged) {
-        m_screenViewLogged = true;
-        m_context.analytics->logFirebaseEvent(u"screen_view"_s, Json{{"screen_name", "HomePage"}});
-    }
+    connect(context().appState, &VTAppState::changed, this, &HomePageModel::rebuild, Qt::UniqueConnection);
+    logScreenView();
     rebuild();
 }
 
-void HomePageModel::setServices(AppServices *services) {
-    if (m_services == services)
-        return;
-    m_services = services;
-    if (services)
-        setContext(services->context());
-    emit servicesChanged();
-}
-
-void HomePageModel::setPageArguments(PageArguments *arguments) {
-    if (m_pageArguments == arguments)
-        return;
-    if (m_pageArguments)
-        disconnect(m_pageArguments, nullptr, this, nullptr);
-    m_pageArguments = arguments;
-    if (arguments) {
-        setRouteParameters(arguments->json());
-        // The open page shown again (the "Home" tab) takes the new values.
-        connect(arguments, &PageArguments::changed, this,
-                [this] { setRouteParameters(m_pageArguments->json()); });
-    }
-    emit servicesChanged();
+// Also the open page shown again (the "Home" tab) with new values.
+void HomePageModel::routeValuesChanged() {
+    if (pageArguments())
+        setRouteParameters(pageArguments()->json());
 }
 
 void HomePageModel::setRouteParameters(const Json &parameters) {
@@ -134,10 +111,10 @@ void HomePageModel::setTimerIntervals(std::chrono::milliseconds foregroundPoll,
 }
 
 void HomePageModel::installDefaultHooks() {
-    VTRouter *router = m_context.router;
+    VTRouter *router = context().router;
     if (!router)
         return;
-    m_hooks.refreshToken = [context = m_context]() { return ::refreshToken(context); };
+    m_hooks.refreshToken = [context = PageModel::context()]() { return ::refreshToken(context); };
     m_hooks.showDialog = [router](const QString &view, bool barrierDismissible,
                                   std::function<void()> beforeShow) -> QCoro::Task<> {
         // Views that other parts of the application have not delivered yet are skipped.
@@ -172,10 +149,6 @@ void HomePageModel::installDefaultHooks() {
     };
 }
 
-void HomePageModel::log(const QString &event, Json parameters) const {
-    m_context.analytics->logFirebaseEvent(event, std::move(parameters));
-}
-
 void HomePageModel::launch(QCoro::Task<> task) {
     guarded(std::move(task));
 }
@@ -184,7 +157,7 @@ void HomePageModel::launch(QCoro::Task<> task) {
 
 QCoro::Task<HomePageModel::LoadOutcome> HomePageModel::loadOnce(std::optional<QDateTime> date) {
     const QPointer<HomePageModel> self(this);
-    const AppContext context = m_context;
+    const AppContext context = PageModel::context();
     const std::shared_ptr<quint64> serials = m_loadSerial;
     const bool byDate = date.has_value();
     context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_backend"_s
@@ -248,7 +221,7 @@ QCoro::Task<bool> HomePageModel::fetchTimetableNoRefreshTimestamp() {
 
 QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
     const QPointer<HomePageModel> self(this);
-    const AppContext context = m_context;
+    const AppContext context = PageModel::context();
     context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s);
     // The repeat asks for the same week or date as the first attempt.
     const std::optional<QDateTime> date = m_fetchByDate ? m_pickedDate : std::nullopt;
@@ -286,13 +259,13 @@ QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
 
 void HomePageModel::updateCurrentLesson() {
     log(u"updateCurrentLesson_update_app_state"_s);
-    markStoredTimetable(m_context, true);
+    markStoredTimetable(context(), true);
 }
 
 // --- Controls --------------------------------------------------------------------------------------
 
 void HomePageModel::moveTabsToActiveDay() {
-    setTabBarCurrentIndex(dayTabIndex(m_context.appState->timetableInitialTabIndex()));
+    setTabBarCurrentIndex(dayTabIndex(context().appState->timetableInitialTabIndex()));
 }
 
 QCoro::Task<> HomePageModel::stepAndLoad(std::optional<bool> &result) {
@@ -416,33 +389,33 @@ void HomePageModel::pullToRefresh(int day) {
 void HomePageModel::openCafeteria() {
     log(u"HOME_restaurant_sharp_ICN_ON_TAP"_s);
     log(u"IconButton_navigate_to"_s);
-    if (m_context.router)
-        m_context.router->pushNamed(u"MensaMenu2"_s);
+    if (context().router)
+        context().router->pushNamed(u"MensaMenu2"_s);
 }
 
 void HomePageModel::tapSlotLesson(int day, int slot, int which, qreal centreX, qreal centreY) {
-    const Json &week = m_context.appState->TimetableResponse();
+    const Json &week = context().appState->TimetableResponse();
     const Json *lesson = portraitLesson(week, day, slot, which);
     if (!lesson)
         return;
     const bool dual = portraitLesson(week, day, slot, 1) && !portraitLesson(week, day, slot, 2);
-    handleLessonTap({m_context.analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
+    handleLessonTap({context().analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
                     dual ? u"DUAL_LESSON_COMPONENT_Container_4ajvddsm"_s
                          : u"TIMETABLE_PORTRAIT_LESSON_Container_822y"_s,
                     QPointF(centreX, centreY));
 }
 
 void HomePageModel::tapTableCell(int row, int column, qreal centreX, qreal centreY) {
-    const Json *lesson = landscapeLesson(m_context.appState->TimetableLandscape(), row, column);
+    const Json *lesson = landscapeLesson(context().appState->TimetableLandscape(), row, column);
     if (!lesson || !lesson->is_object() || lessonFlag(*lesson, "isLandscapeFiller"))
         return;
-    handleLessonTap({m_context.analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
+    handleLessonTap({context().analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
                     u"LANDSCAPE_LESSON_Container_n8g8rpox_ON_T"_s, QPointF(centreX, centreY));
 }
 
 // --- Start-up and timers ---------------------------------------------------------------------------
 
-void HomePageModel::start() {
+void HomePageModel::pageStarted() {
     if (m_started)
         return;
     m_started = true;
@@ -457,7 +430,7 @@ void HomePageModel::start() {
 QCoro::Task<> HomePageModel::runUpdateCheck() {
     const QPointer<HomePageModel> self(this);
     log(u"HomePage_backend_call"_s);
-    const ApiCallResponse response = co_await UpdateCheckCall::call(m_context.backend);
+    const ApiCallResponse response = co_await UpdateCheckCall::call(context().backend);
     if (!self)
         co_return;
     m_updateCheckResponse = response;
@@ -473,7 +446,7 @@ QCoro::Task<> HomePageModel::runUpdateCheck() {
 
 QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
     const QPointer<HomePageModel> self(this);
-    VTAppState &state = *m_context.appState;
+    VTAppState &state = *context().appState;
     if (!m_isLoaded) {
         log(u"HomePage_update_app_state"_s);
         state.setIsForegroundAgain(false);
@@ -515,10 +488,10 @@ QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
                 });
     }
 
-    const int draw = randomInteger(*m_context.random);
+    const int draw = randomInteger(*context().random);
     if (ratingPromptDue(draw, state.isReviewed(), state.isNotFirstStart()) && m_hooks.showDialog) {
         // The prompt is used up only by a dialog that really shows.
-        const std::function<void()> markAsked = [self, context = m_context] {
+        const std::function<void()> markAsked = [self, context = PageModel::context()] {
             context.analytics->logFirebaseEvent(u"HomePage_update_app_state"_s);
             context.appState->setIsReviewed(true);
             if (self)
@@ -533,11 +506,11 @@ QCoro::Task<> HomePageModel::firstLoadTourAndRating() {
 void HomePageModel::walkthroughSkipped() {
     log(u"HOME_HomePage_ON_WALKTHROUGH_SKIP"_s);
     log(u"HomePage_update_app_state"_s);
-    m_context.appState->setIsNotFirstStart(true);
+    context().appState->setIsNotFirstStart(true);
     rebuild();
     log(u"HomePage_navigate_to"_s);
-    if (m_context.router)
-        m_context.router->pushNamed(u"FullfetchPage"_s);
+    if (context().router)
+        context().router->pushNamed(u"FullfetchPage"_s);
 }
 
 void HomePageModel::walkthroughFinished() {
@@ -549,8 +522,8 @@ void HomePageModel::walkthroughFinished() {
     rebuild();
     log(u"HOME_HomePage_ON_WALKTHROUGH_COMPLETED"_s);
     log(u"HomePage_navigate_to"_s);
-    if (m_context.router)
-        m_context.router->pushNamed(u"Grades"_s);
+    if (context().router)
+        context().router->pushNamed(u"Grades"_s);
 }
 
 void HomePageModel::startForegroundPoll() {
@@ -568,13 +541,13 @@ void HomePageModel::startCurrentLessonTimer() {
 }
 
 QCoro::Task<> HomePageModel::foregroundTick() {
-    VTAppState &state = *m_context.appState;
+    VTAppState &state = *context().appState;
     if (!state.isForegroundAgain())
         co_return;
     const QPointer<HomePageModel> self(this);
     log(u"HomePage_update_app_state"_s);
     state.setIsForegroundAgain(false);
-    markStoredTimetable(m_context, false);
+    markStoredTimetable(context(), false);
     rebuild();
     log(u"HomePage_update_page_state"_s);
     m_forwardCount = 0;
@@ -624,9 +597,9 @@ void HomePageModel::setTabBarCurrentIndex(int index) {
 }
 
 QString HomePageModel::dateLabel() const {
-    if (!m_context.appState)
+    if (!context().appState)
         return u"--"_s;
-    const QStringList &dates = m_context.appState->timetableDates();
+    const QStringList &dates = context().appState->timetableDates();
     const int index = tabBarCurrentIndex();
     return index < dates.size() ? dates.at(index) : u"--"_s;
 }
@@ -636,13 +609,13 @@ std::optional<bool> HomePageModel::dayRefreshResult(int day) const {
 }
 
 void HomePageModel::rebuild() {
-    if (!m_context.appState)
+    if (!context().appState)
         return;
-    const Json &week = m_context.appState->TimetableResponse();
+    const Json &week = context().appState->TimetableResponse();
     m_dayLists.clear();
     for (int day = 0; day < 5; ++day)
         m_dayLists.append(QVariant(portraitDayList(week, day)));
-    const Json &rows = m_context.appState->TimetableLandscape();
+    const Json &rows = context().appState->TimetableLandscape();
     m_tableItems = landscapeTableItems(rows, this);
     emit viewChanged();
 }

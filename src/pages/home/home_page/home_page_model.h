@@ -1,16 +1,12 @@
 #pragma once
 
-#include "app_context.h"
 #include "backend/api_requests/api_manager.h"
 #include "components/coach_mark/coach_mark_controller.h"
 #include "pages/empty_list_and_no_permission_components/no_permission_component_models.h"
-#include "shell/app_services.h"
-#include "vantor/json/json_value.h"
+#include "shell/page_model.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/kit/vantor_data_table_controller.h"
 #include "vantor/kit/vantor_tab_controller.h"
-#include "vantor/nav/page_arguments.h"
-#include "vantor/vantor_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -48,11 +44,9 @@ struct HomePageHooks {
 
 // The home page: loads one week of the timetable into the state store, keeps the week counters,
 // the day tabs and the week table's page, runs the start-up work and the two periodic timers.
-class HomePageModel : public VantorModel {
+class HomePageModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY servicesChanged)
-    Q_PROPERTY(PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY servicesChanged)
     Q_PROPERTY(bool hasTimetable READ hasTimetable NOTIFY viewChanged)
     Q_PROPERTY(bool isFirstLoading READ isFirstLoading NOTIFY viewChanged)
     Q_PROPERTY(bool walkthroughActive READ walkthroughActive NOTIFY viewChanged)
@@ -74,16 +68,10 @@ public:
     explicit HomePageModel(QObject *parent = nullptr);
     ~HomePageModel() override;
 
-    // Wiring for tests: the services, the route parameters and the hooks.
-    void setContext(const AppContext &context);
+    // Wiring for tests: the route parameters and the hooks.
     void setRouteParameters(const Json &parameters);
     HomePageHooks &hooks() { return m_hooks; }
     void setTimerIntervals(std::chrono::milliseconds foregroundPoll, std::chrono::milliseconds currentLesson);
-
-    AppServices *services() const { return m_services; }
-    void setServices(AppServices *services);
-    PageArguments *pageArguments() const { return m_pageArguments; }
-    void setPageArguments(PageArguments *arguments);
 
     // The loads. fetchSaveTimetable renews the token after a failed load and repeats it once
     // with the same week or date.
@@ -109,7 +97,6 @@ public:
     void currentLessonTick();
 
     // For the views; the kit's buttons stay busy until a returned action has ended.
-    Q_INVOKABLE void start();
     Q_INVOKABLE PendingAction *weekBack();
     Q_INVOKABLE PendingAction *refresh();
     Q_INVOKABLE PendingAction *weekForward();
@@ -159,25 +146,23 @@ public:
     void dispose() override;
 
 signals:
-    void servicesChanged();
     void viewChanged();
 
 protected:
-    void initState(QObject *context) override;
+    void contextSet() override;
+    void routeValuesChanged() override;
+    // Runs the start-up work after the first frame, once.
+    void pageStarted() override;
 
 private:
     QCoro::Task<LoadOutcome> loadOnce(std::optional<QDateTime> date);
     QCoro::Task<> stepAndLoad(std::optional<bool> &result);
-    void log(const QString &event, Json parameters = Json::object()) const;
     void moveTabsToActiveDay();
     void rebuild();
     void installDefaultHooks();
     void markStoredWeek();
     void launch(QCoro::Task<> task);
 
-    AppContext m_context;
-    QPointer<AppServices> m_services;
-    QPointer<PageArguments> m_pageArguments;
     HomePageHooks m_hooks;
     std::chrono::milliseconds m_foregroundInterval{5000};
     std::chrono::milliseconds m_currentLessonInterval{10000};
@@ -215,7 +200,6 @@ private:
     QVariantList m_tableItems;
     int m_refreshingDay = -1;
     bool m_started = false;
-    bool m_screenViewLogged = false;
 
     // Shared with loads still under way, so that an answer to an older load can be told apart
     // even after the page is gone.
