@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/entry/shared/page_model.h"
+#include "shell/page_model.h"
 
 // The cards of the two update dialogs; the home page shows them by their view names
 // ("UpdateRequiredWidget", "UpdateSoonWidget") after its update check.

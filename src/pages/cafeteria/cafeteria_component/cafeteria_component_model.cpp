@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 CafeteriaComponentModel::CafeteriaComponentModel(QObject *parent)
-    : CafeteriaModel(u"CafeteriaComponentWidget"_s, parent) {}
+    : PageModel(u"CafeteriaComponentWidget"_s, QString(), parent) {}
 
 QString CafeteriaComponentModel::lunchMenuText() const {
     return writeJsonText(m_lunchMenu);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "pages/cafeteria/meals/cafeteria_model.h"
+#include "shell/page_model.h"
 
 #include <QVariantList>
 
 // The lunch menu dialog of one school day, over a lesson's lunch entry.
-class CafeteriaComponentModel : public CafeteriaModel {
+class CafeteriaComponentModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString lunchMenuText WRITE setLunchMenuText READ lunchMenuText NOTIFY lunchMenuChanged)

@@ -6,12 +6,11 @@ import Tafelo.Pages
 import Tafelo.Shell
 
 // One meal in full: picture, name, date, tags, nutrients and three prices.
-Rectangle {
+TafeloPage {
     id: root
 
-    property PageArguments pageArguments
-
-    color: VantorTheme.primaryBackground
+    title: "Details"
+    backAction: () => pageModel.goBack()
 
     MealDetailsModel {
         id: pageModel
@@ -21,42 +20,12 @@ Rectangle {
 
     Component.onCompleted: pageModel.start()
 
-    // A tap that no control takes removes the keyboard focus.
-    TapHandler {
-        onTapped: root.forceActiveFocus()
-    }
-
-    RowLayout {
-        id: titleBar
-        anchors {
-            left: parent.left
-            right: parent.right
-            top: parent.top
-            leftMargin: 4
-        }
-        height: 56
-        spacing: 8
-
-        VantorIconButton {
-            iconGlyph: "\ue5c4"
-            iconColor: VantorTheme.primaryText
-            tapAction: () => pageModel.goBack()
-        }
-
-        Text {
-            Layout.fillWidth: true
-            text: "Details"
-            font: VantorTheme.headlineMedium.font
-            color: VantorTheme.primaryText
-        }
-    }
-
     Flickable {
         id: scroller
         anchors {
             left: parent.left
             right: parent.right
-            top: titleBar.bottom
+            top: root.titleBar.bottom
             bottom: parent.bottom
         }
         clip: true

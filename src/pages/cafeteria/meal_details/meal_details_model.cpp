@@ -25,8 +25,8 @@ const Nutrient nutrients[2][3] = {
 } // namespace
 
 MealDetailsModel::MealDetailsModel(QObject *parent)
-    : CafeteriaModel(u"MealDetailsWidget"_s, parent) {
-    connect(this, &CafeteriaModel::pageArgumentsChanged, this, &MealDetailsModel::routeValuesChanged);
+    : PageModel(u"MealDetailsWidget"_s, u"MealDetails"_s, parent) {
+    connect(this, &PageModel::pageArgumentsChanged, this, &MealDetailsModel::routeValuesChanged);
 }
 
 void MealDetailsModel::routeValuesChanged() {
@@ -96,12 +96,8 @@ QVariantList MealDetailsModel::prices() const {
     return columns;
 }
 
-void MealDetailsModel::start() {
-    context().analytics->logFirebaseEvent(u"screen_view"_s, Json{{"screen_name", "MealDetails"}});
-}
-
 void MealDetailsModel::goBack() {
-    context().analytics->logFirebaseEvent(u"MEAL_DETAILS_PAGE_arrow_back_ICN_ON_TAP"_s);
-    context().analytics->logFirebaseEvent(u"IconButton_navigate_back"_s);
+    log(u"MEAL_DETAILS_PAGE_arrow_back_ICN_ON_TAP"_s);
+    log(u"IconButton_navigate_back"_s);
     context().router->safePop();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/cafeteria/meals/cafeteria_model.h"
+#include "shell/page_model.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -8,7 +8,7 @@
 
 // The meal page: every shown value of the route's meal as ready text. A page without a meal
 // shows "null" everywhere and no tags.
-class MealDetailsModel : public CafeteriaModel {
+class MealDetailsModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY mealChanged)
@@ -37,8 +37,6 @@ public:
     // Always three columns, each a map of the group ("label") over its price ("value").
     QVariantList prices() const;
 
-    // Logs the page's screen view.
-    Q_INVOKABLE void start();
     Q_INVOKABLE void goBack();
 
 signals:

@@ -5,9 +5,9 @@ import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
 
-// A weekly menu page's body: the ring until the first answer, then the title bar "Menüplan" over
-// the day cards (or the empty-week card), scrolling together.
-Rectangle {
+// A weekly menu page: the ring until the first answer, then the title bar "Menüplan" over the day
+// cards (or the empty-week card), scrolling together.
+TafeloPage {
     id: view
 
     required property WeeklyMenuModel model
@@ -17,7 +17,10 @@ Rectangle {
     // Room left below the list (for the tab bar floating over the page).
     property real bottomPadding: 16
 
-    color: VantorTheme.primaryBackground
+    title: "Menüplan"
+    titleCentered: true
+    titleBarVisible: view.model.loaded
+    backVisible: AppServices.router.canPop
 
     MyCircularProgressIndicator {
         anchors.fill: parent
@@ -26,41 +29,13 @@ Rectangle {
         color: VantorTheme.primary
     }
 
-    Item {
-        id: titleBar
-        visible: view.model.loaded
-        anchors {
-            left: parent.left
-            right: parent.right
-            top: parent.top
-        }
-        height: 56
-
-        VantorIconButton {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.left: parent.left
-            anchors.leftMargin: 4
-            visible: AppServices.router.canPop
-            iconGlyph: "\ue5c4"
-            iconColor: VantorTheme.primaryText
-            tapAction: () => AppServices.router.pop()
-        }
-
-        Text {
-            anchors.centerIn: parent
-            text: "Menüplan"
-            font: VantorTheme.headlineMedium.font
-            color: VantorTheme.primaryText
-        }
-    }
-
     Flickable {
         id: scroller
         visible: view.model.loaded
         anchors {
             left: parent.left
             right: parent.right
-            top: titleBar.bottom
+            top: view.titleBar.bottom
             bottom: parent.bottom
         }
         clip: true
@@ -92,10 +67,5 @@ Rectangle {
                 }
             }
         }
-    }
-
-    // A tap that no control takes removes the keyboard focus.
-    TapHandler {
-        onTapped: view.forceActiveFocus()
     }
 }

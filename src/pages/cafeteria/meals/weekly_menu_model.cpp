@@ -11,13 +11,10 @@ using namespace Qt::StringLiterals;
 
 WeeklyMenuModel::WeeklyMenuModel(QString elementType, QString screenName, QString mealTapEvent,
                                  QObject *parent)
-    : CafeteriaModel(std::move(elementType), parent)
-    , m_screenName(std::move(screenName))
+    : PageModel(std::move(elementType), std::move(screenName), parent)
     , m_mealTapEvent(std::move(mealTapEvent)) {}
 
-void WeeklyMenuModel::start() {
-    context().analytics->logFirebaseEvent(u"screen_view"_s,
-                                          Json{{"screen_name", m_screenName.toStdString()}});
+void WeeklyMenuModel::pageStarted() {
     build();
     QTimer::singleShot(0, this, &WeeklyMenuModel::build);
 }

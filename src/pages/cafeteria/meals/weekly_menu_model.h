@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/cafeteria/meals/cafeteria_model.h"
 #include "pages/cafeteria/meals/weekly_menu.h"
+#include "shell/page_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantList>
@@ -12,7 +12,7 @@ struct ApiCallResponse;
 
 // The base of the two weekly menu pages: every build asks for the menu, the newest answer that has
 // arrived shows as day cards, and a tapped meal opens the meal page. Answers never start a build.
-class WeeklyMenuModel : public CafeteriaModel {
+class WeeklyMenuModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the weekly menu models")
@@ -28,14 +28,14 @@ public:
     bool emptyWeek() const { return m_menu.emptyWeek; }
     QVariantList days() const { return m_menu.days; }
 
-    // The page opens: logs its screen view, builds, and builds once more after its first frame.
-    Q_INVOKABLE void start();
     Q_INVOKABLE void openMeal(int dayIndex, int mealIndex);
 
 signals:
     void menuChanged();
 
 protected:
+    // Builds, and builds once more after the first frame.
+    void pageStarted() override;
     // The menu answer for one build.
     virtual QCoro::Task<ApiCallResponse> requestMenu() = 0;
     void build();
@@ -47,7 +47,6 @@ protected:
 private:
     QCoro::Task<> fetch();
 
-    QString m_screenName;
     QString m_mealTapEvent;
     int m_requestsSent = 0;
     int m_requestShown = 0;

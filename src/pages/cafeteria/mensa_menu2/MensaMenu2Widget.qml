@@ -3,22 +3,14 @@ import Tafelo.Pages
 import Tafelo.Shell
 
 // The signed-in weekly cafeteria menu, inside the tab shell.
-Item {
+WeeklyMenuView {
     id: root
 
-    property PageArguments pageArguments
-
-    MensaMenu2Model {
-        id: pageModel
+    model: MensaMenu2Model {
         services: AppServices
     }
+    maximumContentWidth: 600
+    bottomPadding: 88
 
-    WeeklyMenuView {
-        anchors.fill: parent
-        model: pageModel
-        maximumContentWidth: 600
-        bottomPadding: 88
-    }
-
-    Component.onCompleted: pageModel.start()
+    Component.onCompleted: root.model.start()
 }

@@ -3,22 +3,14 @@ import Tafelo.Pages
 import Tafelo.Shell
 
 // The weekly cafeteria menu of a school chosen without sign-in, shown alone.
-Item {
+WeeklyMenuView {
     id: root
 
-    property PageArguments pageArguments
-
-    MensaMenu2OnlyMensaModel {
-        id: pageModel
+    model: MensaMenu2OnlyMensaModel {
         services: AppServices
         pageArguments: root.pageArguments
     }
+    raisedMeals: false
 
-    WeeklyMenuView {
-        anchors.fill: parent
-        model: pageModel
-        raisedMeals: false
-    }
-
-    Component.onCompleted: pageModel.start()
+    Component.onCompleted: root.model.start()
 }

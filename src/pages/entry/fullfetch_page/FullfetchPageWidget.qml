@@ -4,13 +4,10 @@ import Tafelo.Shell
 import Tafelo.Pages
 
 // The waiting screen of the first full load.
-Rectangle {
+TafeloPage {
     id: root
 
-    property PageArguments pageArguments
-
     objectName: "FullfetchPageWidget"
-    color: VantorTheme.primaryBackground
 
     FullfetchPageModel {
         id: model
@@ -23,10 +20,6 @@ Rectangle {
     // The load starts once the first frame is out.
     AfterFirstFrame {
         onRan: model.startLoad()
-    }
-
-    TapHandler {
-        onTapped: root.forceActiveFocus()
     }
 
     Column {

@@ -126,13 +126,13 @@ QCoro::Task<std::optional<QString>> sendDeviceToken(AppContext ctx) {
 } // namespace
 
 FullfetchPageModel::FullfetchPageModel(QObject *parent)
-    : PageModel(u"FullfetchPageWidget"_s, u"FullfetchPage"_s, parent) {}
+    : PageModel(u"FullfetchPageWidget"_s, u"FullfetchPage"_s, parent) {
+    connect(this, &PageModel::pageArgumentsChanged, this, &FullfetchPageModel::readParentalLogin);
+}
 
-void FullfetchPageModel::setPageArguments(PageArguments *arguments) {
-    m_pageArguments = arguments;
-    const Json flag = arguments ? arguments->json().value("isParentalLogin", Json()) : Json();
+void FullfetchPageModel::readParentalLogin() {
+    const Json flag = routeValue("$.isParentalLogin");
     m_isParentalLogin = flag.is_boolean() && flag.get<bool>();
-    emit changed();
 }
 
 void FullfetchPageModel::startLoad() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "pages/entry/shared/page_model.h"
-
-#include "vantor/nav/page_arguments.h"
+#include "shell/page_model.h"
 
 // The first full load after a sign-in: timetable, grades, absences, details and, for a student,
 // the semesters and the device token, one after the other into the state store; then the home
@@ -12,13 +10,10 @@
 class FullfetchPageModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY changed)
 
 public:
     explicit FullfetchPageModel(QObject *parent = nullptr);
 
-    PageArguments *pageArguments() const { return m_pageArguments; }
-    void setPageArguments(PageArguments *arguments);
     bool isParentalLogin() const { return m_isParentalLogin; }
     void setIsParentalLogin(bool isParentalLogin) { m_isParentalLogin = isParentalLogin; }
 
@@ -34,7 +29,8 @@ public:
     const std::optional<QString> &deviceToken() const { return m_deviceToken; }
 
 private:
-    PageArguments *m_pageArguments = nullptr;
+    void readParentalLogin();
+
     bool m_isParentalLogin = false;
     bool m_loadStarted = false;
     std::optional<ApiCallResponse> m_timetableResult;

@@ -4,13 +4,10 @@ import Tafelo.Shell
 import Tafelo.Pages
 
 // Shows the logo while the stored state decides between the home route and the sign-in.
-Rectangle {
+TafeloPage {
     id: root
 
-    property PageArguments pageArguments
-
     objectName: "LoadingPageWidget"
-    color: VantorTheme.primaryBackground
 
     LoadingPageModel {
         id: model
@@ -22,10 +19,6 @@ Rectangle {
     // The decision runs once the first frame is out.
     AfterFirstFrame {
         onRan: model.decide()
-    }
-
-    TapHandler {
-        onTapped: root.forceActiveFocus()
     }
 
     Rectangle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/entry/shared/page_model.h"
+#include "shell/page_model.h"
 
 // Chooses from the stored state between the home route and the student sign-in.
 class LoadingPageModel : public PageModel {

@@ -5,10 +5,8 @@ import Tafelo.Shell
 import Tafelo.Pages
 
 // The student's sign-in page.
-Rectangle {
+TafeloPage {
     id: root
-
-    property PageArguments pageArguments
 
     objectName: "LoginWidget"
     color: VantorTheme.secondaryBackground
@@ -27,11 +25,6 @@ Rectangle {
     // The opening action runs once the first frame is out, on every opening.
     AfterFirstFrame {
         onRan: model.open()
-    }
-
-    // A tap outside a control takes the keyboard focus away.
-    TapHandler {
-        onTapped: root.forceActiveFocus()
     }
 
     GradientCard {

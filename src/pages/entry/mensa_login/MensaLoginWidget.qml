@@ -4,10 +4,8 @@ import Tafelo.Shell
 import Tafelo.Pages
 
 // The cafeteria menu of a chosen school, without signing in.
-Rectangle {
+TafeloPage {
     id: root
-
-    property PageArguments pageArguments
 
     objectName: "MensaLoginWidget"
     color: VantorTheme.secondaryBackground
@@ -18,10 +16,6 @@ Rectangle {
     }
 
     Component.onCompleted: model.start()
-
-    TapHandler {
-        onTapped: root.forceActiveFocus()
-    }
 
     EntryHeader {
         id: header

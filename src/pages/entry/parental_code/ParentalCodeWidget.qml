@@ -4,10 +4,8 @@ import Tafelo.Shell
 import Tafelo.Pages
 
 // The parent's sign-in page.
-Rectangle {
+TafeloPage {
     id: root
-
-    property PageArguments pageArguments
 
     objectName: "ParentalCodeWidget"
     color: VantorTheme.secondaryBackground
@@ -20,10 +18,6 @@ Rectangle {
     Component.onCompleted: {
         model.start();
         emailField.forceActiveFocus();
-    }
-
-    TapHandler {
-        onTapped: root.forceActiveFocus()
     }
 
     EntryHeader {

@@ -2,7 +2,7 @@
 
 #include "actions/shared_actions.h"
 #include "auth/cloud_accounts.h"
-#include "pages/entry/shared/page_model.h"
+#include "shell/page_model.h"
 #include "vantor/nav/app_state_notifier.h"
 
 #include <QLoggingCategory>

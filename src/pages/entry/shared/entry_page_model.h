@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/entry/shared/page_model.h"
 #include "pages/entry/shared/school_choice.h"
+#include "shell/page_model.h"
 
 // What the three entry pages share: the school dropdown, the privacy link and the disclaimer.
 class EntryPageModel : public PageModel {

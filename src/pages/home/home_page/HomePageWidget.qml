@@ -9,13 +9,10 @@ import Tafelo.Pages
 
 // The home tab: week navigation and the week's timetable, as day tabs below a window width of
 // 479 and as a week table from there up.
-Rectangle {
+TafeloPage {
     id: root
 
-    property PageArguments pageArguments
     readonly property bool wide: homeModel.isWideLayout(Window.width > 0 ? Window.width : width)
-
-    color: VantorTheme.primaryBackground
 
     HomePageModel {
         id: homeModel
@@ -29,11 +26,6 @@ Rectangle {
     }
 
     Component.onDestruction: homeModel.maybeDispose()
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.forceActiveFocus()
-    }
 
     NoPermissionComponentTimetableWidget {
         anchors.fill: parent

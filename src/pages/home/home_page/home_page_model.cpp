@@ -91,60 +91,37 @@ template <typename T> QCoro::Task<> outcomeUnused(QCoro::Task<T> task) {
 } // namespace
 
 HomePageModel::HomePageModel(QObject *parent)
-    : VantorModel(u"HomePageWidget"_s, parent)
+    : PageModel(u"HomePageWidget"_s, u"HomePage"_s, parent)
     , m_dayTabController(new VantorTabController(5, 0, this))
     , m_landscapeTableController(new VantorDataTableController(this)) {
     for (DaySlotsModel *&day : m_dayModels)
         day = new DaySlotsModel(this);
     connect(m_dayTabController, &VantorTabController::indexChanged, this, &HomePageModel::viewChanged);
+    connect(this, &PageModel::pageArgumentsChanged, this, &HomePageModel::routeValuesChanged);
 }
 
 HomePageModel::~HomePageModel() {
     dispose();
 }
 
-void HomePageModel::initState(QObject *) {}
-
-void HomePageModel::setContext(const AppContext &context) {
-    m_context = context;
+void HomePageModel::contextSet() {
     installDefaultHooks();
-    m_dayTabController->setIndex(dayTabIndex(m_context.appState->timetableInitialTabIndex()));
+    m_dayTabController->setIndex(dayTabIndex(context().appState->timetableInitialTabIndex()));
     if (!m_noPermissionComponentTimetableModel) {
         m_noPermissionComponentTimetableModel =
-            createNoPermissionComponentTimetableModel(m_context.router, m_context.analytics, this);
+            createNoPermissionComponentTimetableModel(context().router, context().analytics, this);
         emit servicesChanged();
     }
-    connect(m_context.appState, &VTAppState::changed, this, &HomePageModel::followStore,
+    connect(context().appState, &VTAppState::changed, this, &HomePageModel::followStore,
             Qt::UniqueConnection);
-    if (!m_screenViewLogged) {
-        m_screenViewLogged = true;
-        m_context.analytics->logFirebaseEvent(u"screen_view"_s, Json{{"screen_name", "HomePage"}});
-    }
+    logScreenView();
     followStore();
 }
 
-void HomePageModel::setServices(AppServices *services) {
-    if (m_services == services)
-        return;
-    m_services = services;
-    if (services)
-        setContext(services->context());
-    emit servicesChanged();
-}
-
-void HomePageModel::setPageArguments(PageArguments *arguments) {
-    if (m_pageArguments == arguments)
-        return;
-    if (m_pageArguments)
-        disconnect(m_pageArguments, nullptr, this, nullptr);
-    m_pageArguments = arguments;
-    if (arguments) {
-        setRouteParameters(arguments->json());
-        // The open page shown again (the "Home" tab) takes the new values.
-        connect(arguments, &PageArguments::changed, this,
-                [this] { setRouteParameters(m_pageArguments->json()); });
-    }
-    emit servicesChanged();
+// Also the open page shown again (the "Home" tab) with new values.
+void HomePageModel::routeValuesChanged() {
+    if (pageArguments())
+        setRouteParameters(pageArguments()->json());
 }
 
 void HomePageModel::setRouteParameters(const Json &parameters) {
@@ -163,10 +140,10 @@ void HomePageModel::setTimerIntervals(std::chrono::milliseconds foregroundPoll,
 }
 
 void HomePageModel::installDefaultHooks() {
-    VTRouter *router = m_context.router;
+    VTRouter *router = context().router;
     if (!router)
         return;
-    m_hooks.refreshToken = [context = m_context]() { return ::refreshToken(context); };
+    m_hooks.refreshToken = [context = PageModel::context()]() { return ::refreshToken(context); };
     m_hooks.showDialog = [router](const QString &view, bool barrierDismissible,
                                   std::function<void()> beforeShow) -> QCoro::Task<> {
         // Views that other parts of the application have not delivered yet are skipped.
@@ -201,15 +178,11 @@ void HomePageModel::installDefaultHooks() {
     };
 }
 
-void HomePageModel::log(const QString &event, Json parameters) const {
-    m_context.analytics->logFirebaseEvent(event, std::move(parameters));
-}
-
 // --- Loads ---------------------------------------------------------------------------------------
 
 SharedLoad HomePageModel::timetableLoad(std::optional<QDateTime> date) {
     const QPointer<HomePageModel> self(this);
-    const AppContext context = m_context;
+    const AppContext context = PageModel::context();
     const bool byDate = date.has_value();
     SharedLoad load;
     load.page = this;
@@ -281,7 +254,7 @@ QCoro::Task<bool> HomePageModel::fetchTimetableNoRefreshTimestamp() {
 
 QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
     const QPointer<HomePageModel> self(this);
-    const AppContext context = m_context;
+    const AppContext context = PageModel::context();
     // The repeat asks for the same week or date as the first attempt.
     SharedLoad load = timetableLoad(m_fetchByDate ? m_pickedDate : std::nullopt);
     const LoadOutcome outcome = co_await loadWithRenewal(std::move(load));
@@ -298,15 +271,15 @@ void HomePageModel::updateCurrentLesson() {
     log(u"updateCurrentLesson_update_app_state"_s);
     // A week stored without telling the page, or whose marks change, is marked and stored again;
     // one whose marks stay as they are is left alone.
-    if (m_context.appState->TimetableResponse() != m_markedWeek ||
-        markingChanges(m_markedLessons, m_context.now()))
-        markStoredTimetable(m_context, true);
+    if (context().appState->TimetableResponse() != m_markedWeek ||
+        markingChanges(m_markedLessons, context().now()))
+        markStoredTimetable(context(), true);
 }
 
 // --- Controls --------------------------------------------------------------------------------------
 
 void HomePageModel::moveTabsToActiveDay() {
-    setTabBarCurrentIndex(dayTabIndex(m_context.appState->timetableInitialTabIndex()));
+    setTabBarCurrentIndex(dayTabIndex(context().appState->timetableInitialTabIndex()));
 }
 
 QCoro::Task<bool> HomePageModel::stepAndLoad() {
@@ -433,33 +406,33 @@ void HomePageModel::pullToRefresh(int day) {
 void HomePageModel::openCafeteria() {
     log(u"HOME_restaurant_sharp_ICN_ON_TAP"_s);
     log(u"IconButton_navigate_to"_s);
-    if (m_context.router)
-        m_context.router->pushNamed(u"MensaMenu2"_s);
+    if (context().router)
+        context().router->pushNamed(u"MensaMenu2"_s);
 }
 
 void HomePageModel::tapSlotLesson(int day, int slot, int which, qreal centreX, qreal centreY) {
-    const Json &week = m_context.appState->TimetableResponse();
+    const Json &week = context().appState->TimetableResponse();
     const Json *lesson = portraitLesson(week, day, slot, which);
     if (!lesson)
         return;
     const bool dual = portraitLesson(week, day, slot, 1) && !portraitLesson(week, day, slot, 2);
-    handleLessonTap({m_context.analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
+    handleLessonTap({context().analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
                     dual ? u"DUAL_LESSON_COMPONENT_Container_4ajvddsm"_s
                          : u"TIMETABLE_PORTRAIT_LESSON_Container_822y"_s,
                     QPointF(centreX, centreY));
 }
 
 void HomePageModel::tapTableCell(int row, int column, qreal centreX, qreal centreY) {
-    const Json *lesson = landscapeLesson(m_context.appState->TimetableLandscape(), row, column);
+    const Json *lesson = landscapeLesson(context().appState->TimetableLandscape(), row, column);
     if (!lesson || !lesson->is_object() || lessonFlag(*lesson, "isLandscapeFiller"))
         return;
-    handleLessonTap({m_context.analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
+    handleLessonTap({context().analytics, m_hooks.showLunchMenu, m_hooks.showLessonDialog}, *lesson,
                     u"LANDSCAPE_LESSON_Container_n8g8rpox_ON_T"_s, QPointF(centreX, centreY));
 }
 
 // --- Start-up and timers ---------------------------------------------------------------------------
 
-void HomePageModel::start() {
+void HomePageModel::pageStarted() {
     if (m_started)
         return;
     m_started = true;
@@ -474,7 +447,7 @@ void HomePageModel::start() {
 QCoro::Task<ApiCallResponse> HomePageModel::runUpdateCheck() {
     const QPointer<HomePageModel> self(this);
     log(u"HomePage_backend_call"_s);
-    const ApiCallResponse response = co_await UpdateCheckCall::call(m_context.backend);
+    const ApiCallResponse response = co_await UpdateCheckCall::call(context().backend);
     if (!self || !response.succeeded())
         co_return response;
     const QString view = updateDialogView(response.decodedBody);
@@ -488,7 +461,7 @@ QCoro::Task<ApiCallResponse> HomePageModel::runUpdateCheck() {
 
 QCoro::Task<std::optional<bool>> HomePageModel::firstLoadTourAndRating() {
     const QPointer<HomePageModel> self(this);
-    VTAppState &state = *m_context.appState;
+    VTAppState &state = *context().appState;
     std::optional<bool> firstLoad;
     if (!m_isLoaded) {
         log(u"HomePage_update_app_state"_s);
@@ -531,10 +504,10 @@ QCoro::Task<std::optional<bool>> HomePageModel::firstLoadTourAndRating() {
                 });
     }
 
-    const int draw = randomInteger(*m_context.random);
+    const int draw = randomInteger(*context().random);
     if (ratingPromptDue(draw, state.isReviewed(), state.isNotFirstStart()) && m_hooks.showDialog) {
         // The prompt is used up only by a dialog that really shows.
-        const std::function<void()> markAsked = [self, context = m_context] {
+        const std::function<void()> markAsked = [self, context = PageModel::context()] {
             context.analytics->logFirebaseEvent(u"HomePage_update_app_state"_s);
             context.appState->setIsReviewed(true);
             if (self)
@@ -550,11 +523,11 @@ QCoro::Task<std::optional<bool>> HomePageModel::firstLoadTourAndRating() {
 void HomePageModel::walkthroughSkipped() {
     log(u"HOME_HomePage_ON_WALKTHROUGH_SKIP"_s);
     log(u"HomePage_update_app_state"_s);
-    m_context.appState->setIsNotFirstStart(true);
+    context().appState->setIsNotFirstStart(true);
     emit viewChanged();
     log(u"HomePage_navigate_to"_s);
-    if (m_context.router)
-        m_context.router->pushNamed(u"FullfetchPage"_s);
+    if (context().router)
+        context().router->pushNamed(u"FullfetchPage"_s);
 }
 
 void HomePageModel::walkthroughFinished() {
@@ -566,8 +539,8 @@ void HomePageModel::walkthroughFinished() {
     emit viewChanged();
     log(u"HOME_HomePage_ON_WALKTHROUGH_COMPLETED"_s);
     log(u"HomePage_navigate_to"_s);
-    if (m_context.router)
-        m_context.router->pushNamed(u"Grades"_s);
+    if (context().router)
+        context().router->pushNamed(u"Grades"_s);
 }
 
 void HomePageModel::startForegroundPoll() {
@@ -585,13 +558,13 @@ void HomePageModel::startCurrentLessonTimer() {
 }
 
 QCoro::Task<std::optional<bool>> HomePageModel::foregroundTick() {
-    VTAppState &state = *m_context.appState;
+    VTAppState &state = *context().appState;
     if (!state.isForegroundAgain())
         co_return std::nullopt;
     const QPointer<HomePageModel> self(this);
     log(u"HomePage_update_app_state"_s);
     state.setIsForegroundAgain(false);
-    markStoredTimetable(m_context, false);
+    markStoredTimetable(context(), false);
     followStore();
     log(u"HomePage_update_page_state"_s);
     m_forwardCount = 0;
@@ -639,9 +612,9 @@ void HomePageModel::setTabBarCurrentIndex(int index) {
 }
 
 QString HomePageModel::dateLabel() const {
-    if (!m_context.appState)
+    if (!context().appState)
         return u"--"_s;
-    const QStringList &dates = m_context.appState->timetableDates();
+    const QStringList &dates = context().appState->timetableDates();
     const int index = tabBarCurrentIndex();
     return index < dates.size() ? dates.at(index) : u"--"_s;
 }
@@ -651,14 +624,14 @@ DaySlotsModel *HomePageModel::dayModel(int day) const {
 }
 
 void HomePageModel::followStore() {
-    if (!m_context.appState)
+    if (!context().appState)
         return;
-    const Json &week = m_context.appState->TimetableResponse();
+    const Json &week = context().appState->TimetableResponse();
     for (int day = 0; day < 5; ++day)
         m_dayModels[size_t(day)]->setRows(portraitDayList(week, day));
     m_markedWeek = week;
     m_markedLessons = markedLessons(week);
-    const Json &rows = m_context.appState->TimetableLandscape();
+    const Json &rows = context().appState->TimetableLandscape();
     if (rows != m_shownLandscape) {
         m_shownLandscape = rows;
         m_tableItems = landscapeTableItems(rows, this);

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "actions/shared_load.h"
-#include "app_context.h"
 #include "backend/api_requests/api_manager.h"
 #include "components/coach_mark/coach_mark_controller.h"
 #include "home_page/day_slots_model.h"
-#include "shell/app_services.h"
+#include "shell/page_model.h"
 #include "vantor/custom_functions/timetable_functions.h"
-#include "vantor/json/json_value.h"
 #include "vantor/kit/cards/no_permission_component_models.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/kit/vantor_data_table_controller.h"
 #include "vantor/kit/vantor_tab_controller.h"
-#include "vantor/nav/page_arguments.h"
-#include "vantor/vantor_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -27,7 +23,7 @@
 
 class InstantTimer;
 
-// Work of other parts of the application that the home page calls. setServices wires the
+// Work of other parts of the application that the home page calls. The handed-over services wire the
 // shipped ones; tests replace them.
 struct HomePageHooks {
     // Renews the access token; true when a new one was stored. Unset: no renewal.
@@ -51,11 +47,9 @@ struct HomePageHooks {
 
 // The home page: loads one week of the timetable into the state store, keeps the week counters,
 // the day tabs and the week table's page, runs the start-up work and the two periodic timers.
-class HomePageModel : public VantorModel {
+class HomePageModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY servicesChanged)
-    Q_PROPERTY(PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY servicesChanged)
     Q_PROPERTY(bool hasTimetable READ hasTimetable NOTIFY viewChanged)
     Q_PROPERTY(bool isFirstLoading READ isFirstLoading NOTIFY viewChanged)
     Q_PROPERTY(bool walkthroughActive READ walkthroughActive NOTIFY viewChanged)
@@ -74,16 +68,10 @@ public:
     explicit HomePageModel(QObject *parent = nullptr);
     ~HomePageModel() override;
 
-    // Wiring for tests: the services, the route parameters and the hooks.
-    void setContext(const AppContext &context);
+    // Wiring for tests: the route parameters and the hooks.
     void setRouteParameters(const Json &parameters);
     HomePageHooks &hooks() { return m_hooks; }
     void setTimerIntervals(std::chrono::milliseconds foregroundPoll, std::chrono::milliseconds currentLesson);
-
-    AppServices *services() const { return m_services; }
-    void setServices(AppServices *services);
-    PageArguments *pageArguments() const { return m_pageArguments; }
-    void setPageArguments(PageArguments *arguments);
 
     // The loads. fetchSaveTimetable renews the token after a failed load and repeats it once
     // with the same week or date.
@@ -111,7 +99,6 @@ public:
     void currentLessonTick();
 
     // For the views; the kit's buttons stay busy until a returned action has ended.
-    Q_INVOKABLE void start();
     Q_INVOKABLE PendingAction *weekBack();
     Q_INVOKABLE PendingAction *refresh();
     Q_INVOKABLE PendingAction *weekForward();
@@ -153,26 +140,24 @@ public:
     void dispose() override;
 
 signals:
-    void servicesChanged();
     void viewChanged();
     void tableItemsChanged();
 
 protected:
-    void initState(QObject *context) override;
+    void contextSet() override;
+    void routeValuesChanged() override;
+    // Runs the start-up work after the first frame, once.
+    void pageStarted() override;
 
 private:
     // One week load: the given day's week, else the week of the counters.
     SharedLoad timetableLoad(std::optional<QDateTime> date);
     QCoro::Task<bool> stepAndLoad();
-    void log(const QString &event, Json parameters = Json::object()) const;
     void moveTabsToActiveDay();
     // Brings the lists in line with the stored week; once per store change.
     void followStore();
     void installDefaultHooks();
 
-    AppContext m_context;
-    QPointer<AppServices> m_services;
-    QPointer<PageArguments> m_pageArguments;
     HomePageHooks m_hooks;
     std::chrono::milliseconds m_foregroundInterval{5000};
     std::chrono::milliseconds m_currentLessonInterval{10000};
@@ -206,7 +191,6 @@ private:
     QList<MarkedLesson> m_markedLessons;
     int m_refreshingDay = -1;
     bool m_started = false;
-    bool m_screenViewLogged = false;
 
     LoadSerial m_loadSerial = std::make_shared<quint64>(0);
 };

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app_context.h"
-#include "shell/app_services.h"
-#include "vantor/vantor_model.h"
+#include "shell/page_model.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -19,17 +16,12 @@ struct DayRange {
 DayRange dayRangeOf(QDate day);
 
 // The date sheet of the home page: a calendar whose chosen day "Done" hands back.
-class TimetableDateSelectModel : public VantorModel {
+class TimetableDateSelectModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY changed)
 
 public:
     explicit TimetableDateSelectModel(QObject *parent = nullptr);
-
-    void setContext(const AppContext &context);
-    AppServices *services() const { return m_services; }
-    void setServices(AppServices *services);
 
     const std::optional<DayRange> &selectedDayRange() const { return m_selectedDayRange; }
 
@@ -40,18 +32,10 @@ public:
     Q_INVOKABLE void done(int entryId);
     Q_INVOKABLE void close(int entryId);
 
-    void dispose() override {}
-
-signals:
-    void changed();
-
 protected:
-    void initState(QObject *) override {}
+    // Today is chosen until the calendar reports another day.
+    void contextSet() override;
 
 private:
-    void log(const QString &event) const;
-
-    AppContext m_context;
-    QPointer<AppServices> m_services;
     std::optional<DayRange> m_selectedDayRange;
 };

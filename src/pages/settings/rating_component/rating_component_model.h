@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/entry/shared/page_model.h"
+#include "shell/page_model.h"
 
 // The card of the rating dialog: "Bewerten" opens the rating page and leaves the dialog open;
 // only "Hier bleiben" closes it. It reads and writes nothing of the state store.

@@ -1,6 +1,6 @@
-#include "pages/entry/shared/page_model.h"
+#include "shell/page_model.h"
 
-#include "shell/app_services.h"
+#include "vantor/json/json_field.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,23 +13,45 @@ void PageModel::setServices(AppServices *services) {
         return;
     m_services = services;
     if (services)
-        m_context = services->context();
+        setContext(services->context());
     emit servicesChanged();
 }
 
 void PageModel::setContext(AppContext context) {
     m_context = std::move(context);
+    contextSet();
+}
+
+void PageModel::setPageArguments(PageArguments *arguments) {
+    if (m_pageArguments == arguments)
+        return;
+    if (m_pageArguments)
+        disconnect(m_pageArguments, nullptr, this, nullptr);
+    m_pageArguments = arguments;
+    if (arguments)
+        connect(arguments, &PageArguments::changed, this, &PageModel::routeValuesChanged);
+    emit pageArgumentsChanged();
+}
+
+Json PageModel::routeValue(std::string_view path) const {
+    return m_pageArguments ? getJsonField(m_pageArguments->json(), path) : Json();
 }
 
 void PageModel::start() {
     _init(this);
-    if (!m_screenName.isEmpty())
-        log(u"screen_view"_s, Json{{"screen_name", m_screenName.toStdString()}});
+    logScreenView();
     pageStarted();
 }
 
 void PageModel::log(const QString &eventName, Json parameters) const {
     m_context.analytics->logFirebaseEvent(eventName, std::move(parameters));
+}
+
+void PageModel::logScreenView() {
+    if (m_screenName.isEmpty() || m_screenViewLogged)
+        return;
+    m_screenViewLogged = true;
+    log(u"screen_view"_s, Json{{"screen_name", m_screenName.toStdString()}});
 }
 
 void PageModel::openBackendPage(const QString &pathAndQuery) const {
