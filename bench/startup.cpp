@@ -1,83 +1,148 @@
-// Start-up of Tafelo beside an empty Qt Quick window, in the same run: the time from process
-// start to the first frame, and resident memory once the first page after the splash shows.
-#include <benchmark/benchmark.h>
+// Start-up of Tafelo beside an empty Qt Quick window, in one run: the time from process start to
+// the first frame, and the resident memory once the page shows, for the sign-in page and for the
+// signed-in home page with a full week, under Qt Quick's software and its default renderer. The
+// launches take turns, so a machine that gets busier weighs on every page alike. It reports
+// figures and never fails on them.
+#include "signed_in_home.h"
+#include "startup_launch.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Launch {
-    double firstFrameMs = 0;
-    double residentMiB = 0;
+struct Page {
+    const char *name;
+    std::function<Launch(bool software)> start;
+    QList<Launch> launches[2]; // by renderer: default, software
 };
 
-double residentMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Starts the program offscreen and waits for its log lines: the first frame, then readyLine.
-Launch launch(const QString &program, const QByteArray &readyLine) {
+// A start with a data folder of its own and no Secret Service: nobody signed in on this machine.
+Launch freshStart(const QString &program, const QByteArray &readyLine, bool software) {
     QTemporaryDir home;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tafelo.*.debug=true"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    LaunchSpec spec{
+        .program = program, .environment = startEnvironment(home.path(), software), .readyLine = readyLine};
+    // Without a bus at all: an absent address would start one for the X display and wait for it.
+    spec.environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
+    return launch(spec);
+}
 
-    Launch result;
-    QByteArray output;
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program);
-    process.waitForStarted();
-    while (process.state() == QProcess::Running && clock.elapsed() < 20000) {
-        process.waitForReadyRead(20);
-        output += process.readAll();
-        if (result.firstFrameMs == 0 && output.contains("tafelo.startup: first frame"))
-            result.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-        if (result.firstFrameMs > 0 && output.contains(readyLine)) {
-            process.waitForReadyRead(300); // let the page render
-            result.residentMiB = residentMiB(process.processId());
-            break;
-        }
+struct Spread {
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+Spread spread(QList<double> values) {
+    if (values.isEmpty())
+        return {};
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {values.first(), median, values.last()};
+}
+
+Spread spreadOf(const QList<Launch> &launches, double Launch::*figure) {
+    QList<double> values;
+    for (const Launch &launch : launches)
+        if (launch.residentMiB > 0)
+            values.append(launch.*figure);
+    return spread(values);
+}
+
+void printRenderer(const QList<Page> &pages, bool software) {
+    std::printf("\n%s renderer, min / median / max, ratio of the medians to the empty window:\n",
+                software ? "Software (QT_QUICK_BACKEND=software, offscreen)"
+                         : "Default (OpenGL, on the run's own X display)");
+    std::printf("%-22s %-26s %-7s %-26s %-7s %s\n", "page", "first frame (ms)", "ratio", "resident (MiB)",
+                "ratio", "failed");
+    const Spread emptyFrame = spreadOf(pages.first().launches[software], &Launch::firstFrameMs);
+    const Spread emptyMemory = spreadOf(pages.first().launches[software], &Launch::residentMiB);
+    for (const Page &page : pages) {
+        const QList<Launch> &launches = page.launches[software];
+        const Spread frame = spreadOf(launches, &Launch::firstFrameMs);
+        const Spread memory = spreadOf(launches, &Launch::residentMiB);
+        const auto failed = std::count_if(launches.begin(), launches.end(),
+                                          [](const Launch &launch) { return launch.residentMiB == 0; });
+        const QByteArray frames = u"%1 / %2 / %3"_s.arg(frame.min, 0, 'f', 0)
+                                      .arg(frame.median, 0, 'f', 0)
+                                      .arg(frame.max, 0, 'f', 0)
+                                      .toUtf8();
+        const QByteArray memories = u"%1 / %2 / %3"_s.arg(memory.min, 0, 'f', 1)
+                                        .arg(memory.median, 0, 'f', 1)
+                                        .arg(memory.max, 0, 'f', 1)
+                                        .toUtf8();
+        std::printf("%-22s %-26s %-7.2f %-26s %-7.2f %lld\n", page.name, frames.constData(),
+                    emptyFrame.median > 0 ? frame.median / emptyFrame.median : 0.0, memories.constData(),
+                    emptyMemory.median > 0 ? memory.median / emptyMemory.median : 0.0, (long long)failed);
     }
-    process.kill();
-    process.waitForFinished();
-    return result;
 }
 
-void run(benchmark::State &state, const QString &program, const QByteArray &readyLine) {
-    double memory = 0;
-    for (auto _ : state) {
-        const Launch result = launch(program, readyLine);
-        state.SetIterationTime(result.firstFrameMs / 1000.0);
-        memory = std::max(memory, result.residentMiB);
-    }
-    state.counters["resident_MiB"] = memory;
-}
-
-void BM_EmptyQuickWindow(benchmark::State &state) {
-    run(state, QStringLiteral(EMPTY_WINDOW_BINARY), "tafelo.startup: first frame");
-}
-
-void BM_Tafelo(benchmark::State &state) {
-    run(state, QStringLiteral(TAFELO_BINARY), "tafelo.router: page on screen");
+// The sign-in run needs a Secret Service and an X display: this run gets both of its own, so no
+// real keyring or screen is touched. Returns only when it cannot start them.
+int restartInPrivateSession(char **argv) {
+    qputenv("TAFELO_BENCH_PRIVATE_SESSION", "1");
+    std::vector<char *> arguments{const_cast<char *>(SECRET_SERVICE_SCRIPT),
+                                  const_cast<char *>(VIRTUAL_DISPLAY_SCRIPT)};
+    for (char **argument = argv; *argument; ++argument)
+        arguments.push_back(*argument);
+    arguments.push_back(nullptr);
+    execv(SECRET_SERVICE_SCRIPT, arguments.data());
+    std::perror("Cannot start " SECRET_SERVICE_SCRIPT);
+    return 1;
 }
 
 } // namespace
 
-BENCHMARK(BM_EmptyQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Tafelo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("TAFELO_BENCH_PRIVATE_SESSION"))
+        return restartInPrivateSession(argv);
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption launchesOption(u"launches"_s, u"Launches of each page with each renderer."_s,
+                                            u"count"_s, u"5"_s);
+    parser.addOption(launchesOption);
+    parser.process(app);
+    const int rounds = std::max(1, parser.value(launchesOption).toInt());
+
+    QList<Page> pages{
+        {"empty window",
+         [](bool software) {
+             return freshStart(QStringLiteral(EMPTY_WINDOW_BINARY), "tafelo.startup: first frame", software);
+         }},
+        {"sign-in page",
+         [](bool software) {
+             return freshStart(QStringLiteral(TAFELO_BINARY), "tafelo.router: page on screen", software);
+         }},
+    };
+    SignedInHome home;
+    if (home.signIn())
+        pages.append(
+            {"home page, full week", [&home](bool software) { return launch(home.nextStart(software)); }});
+    else
+        std::fprintf(stderr, "The sign-in run did not come to the home page: the home page is left out.\n");
+
+    for (int round = 0; round < rounds; ++round)
+        for (const bool software : {true, false})
+            for (Page &page : pages) {
+                const Launch result = page.start(software);
+                if (result.residentMiB == 0)
+                    std::fprintf(stderr, "%s did not come to its page:\n%s\n", page.name,
+                                 result.log.constData());
+                page.launches[software].append(result);
+            }
+
+    for (const bool software : {true, false})
+        printRenderer(pages, software);
+    return 0;
+}

@@ -15,6 +15,8 @@
 // and the program its data in a home folder of the test's own, so a later start finds both.
 class ProgramOnScreen {
 public:
+    // The program's home folder (its data and config folders are inside).
+    QString homeFolder() const { return m_home.path(); }
     QString dataFolder() const { return m_home.filePath(QStringLiteral("data/Tafelo/Tafelo")); }
 
     // A new backend from the kept state on a free port; false (with a warning) when it cannot listen.
