@@ -3,6 +3,7 @@
 #include "home_fixture.h"
 #include "pages/pages.h"
 #include "vantor/kit/secret_text_accessible.h"
+#include "vantor/snack_bar_service.h"
 #include "vantor/theme/application_fonts.h"
 
 #include <QAccessible>
@@ -66,6 +67,7 @@ private slots:
             Window {
                 visible: true
                 NavigationHost { anchors.fill: parent }
+                SnackBarHost { objectName: "snackBar"; width: parent.width; anchors.bottom: parent.bottom }
             })");
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
         QVERIFY(m_window);
@@ -205,6 +207,20 @@ private slots:
         if (control.startsWith(u"tab_"_s))
             QTRY_COMPARE(findNamed(m_window, u"dayPages"_s)->property("currentIndex").toInt(), 1);
         QTRY_COMPARE(router->location(), location);
+    }
+
+    void snackBarIsRead() {
+        m_window->resize(400, 800);
+        m_fixture->services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+        QTRY_VERIFY(findView(m_window, u"HomePageWidget"_s));
+        m_fixture->services().snackBars()->show({u"Stundenplan aktualisiert"_s});
+        QTRY_VERIFY(findNamed(m_window, u"snackBar"_s));
+        QVERIFY(accessibilityFaults(m_window).isEmpty());
+        QAccessibleInterface *node =
+            QAccessible::queryAccessibleInterface(findNamed(m_window, u"snackBar"_s));
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), u"Stundenplan aktualisiert"_s);
+        m_fixture->services().snackBars()->dismiss();
     }
 
     // The school box says its hint while it shows the hint, not the first school.
