@@ -12,6 +12,10 @@ MouseArea {
     readonly property color tint: selected ? "#CE035F" : "#95A1AC"
 
     objectName: "tab_" + label
+    Accessible.role: Accessible.PageTab
+    Accessible.name: label
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked(null)
 
     Column {
         anchors.centerIn: parent

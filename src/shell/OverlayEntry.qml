@@ -18,6 +18,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
             onClicked: {
                 if (overlay.barrierDismissible)
                     AppServices.router.closeEntry(overlay.entryId, undefined);

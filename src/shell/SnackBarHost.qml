@@ -9,6 +9,8 @@ Rectangle {
     height: label.implicitHeight + 28
     color: service.backgroundColor
     radius: 4
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: service.text
 
     Text {
         id: label

@@ -11,6 +11,8 @@ Rectangle {
     property PageArguments pageArguments
     // A page without a title has no title bar.
     property string title
+    // What assistive programs announce for the page; pages without a title bar name themselves.
+    property string accessibleTitle: title
     property bool titleBarVisible: title !== ""
     // Centred in the bar, else beside the back arrow.
     property bool titleCentered: false
@@ -20,6 +22,8 @@ Rectangle {
     readonly property Item titleBar: bar
 
     color: VantorTheme.primaryBackground
+    Accessible.role: Accessible.Pane
+    Accessible.name: accessibleTitle
 
     // A tap that no control takes removes the keyboard focus.
     TapHandler {
@@ -44,6 +48,7 @@ Rectangle {
             visible: page.backVisible
             iconGlyph: "\ue5c4"
             iconColor: VantorTheme.primaryText
+            text: "Zurück"
             tapAction: page.backAction
         }
 

@@ -32,6 +32,8 @@ Rectangle {
         text: box.digit
         font: VantorTheme.bodyLarge.font
         color: VantorTheme.primaryText
+        // The code is secret: the field says its name, never its digits.
+        Accessible.ignored: true
 
         onTextChanged: if (text !== "")
             slideIn.restart()

@@ -30,6 +30,10 @@ Item {
             text = field.controller.text;
         }
         onActiveFocusChanged: field.controller.focused = activeFocus
+
+        TapHandler {
+            onTapped: input.forceActiveFocus()
+        }
     }
 
     Connections {
@@ -53,9 +57,5 @@ Item {
                 showsCursor: modelData.showsCursor
             }
         }
-    }
-
-    TapHandler {
-        onTapped: input.forceActiveFocus()
     }
 }

@@ -64,7 +64,7 @@ Item {
                 color: VantorTheme.primary
             }
 
-            Text {
+            InfoText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -73,7 +73,7 @@ Item {
                 color: VantorTheme.primaryText
             }
 
-            Text {
+            InfoText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

@@ -50,7 +50,7 @@ Item {
                 color: "#14181B"
             }
 
-            Text {
+            InfoText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -59,7 +59,7 @@ Item {
                 color: "#14181B"
             }
 
-            Text {
+            InfoText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

@@ -23,7 +23,7 @@ ShrinkToFit {
             font.pixelSize: part.pixelSize + 4
         }
         // Several lines wrap at words; a word longer than the width shrinks the whole text.
-        Text {
+        InfoText {
             readonly property bool wraps: part.maximumLineCount > 1 && part.textWidth >= 0
             anchors.verticalCenter: parent.verticalCenter
             width: part.textWidth >= 0 ? part.textWidth : implicitWidth

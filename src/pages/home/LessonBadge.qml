@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 
 // "L" and the lesson's number on the badge fill, framed in its decided colour.
 Rectangle {
@@ -14,7 +15,7 @@ Rectangle {
     border.width: 1
     border.color: look.badgeBorder
 
-    Text {
+    InfoText {
         id: label
         anchors.centerIn: parent
         text: badge.look.badge

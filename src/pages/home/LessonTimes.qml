@@ -14,18 +14,18 @@ ShrinkToFit {
     Row {
         spacing: times.gap
 
-        Text {
+        InfoText {
             text: times.look.start
             textFormat: Text.PlainText
             color: times.look.timeColor
             font: times.timeFont
         }
-        Text {
+        InfoText {
             text: times.separator
             color: times.look.timeColor
             font: times.timeFont
         }
-        Text {
+        InfoText {
             text: times.look.end
             textFormat: Text.PlainText
             color: times.look.timeColor

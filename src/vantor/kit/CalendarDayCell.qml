@@ -29,6 +29,10 @@ Item {
         font: cell.textFont
     }
 
+    Accessible.role: Accessible.Button
+    Accessible.name: String(cell.dayNumber)
+    Accessible.onPressAction: cell.tapped()
+
     TapHandler {
         onTapped: cell.tapped()
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 
-// A round, flat header button showing one icon glyph.
+// A round, flat header button showing one icon glyph; `text` (not drawn) names it for assistive
+// programs.
 RoundButton {
     id: button
 
@@ -18,6 +19,8 @@ RoundButton {
     implicitWidth: 44
     implicitHeight: 44
     radius: 100
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
     contentItem: Text {
         text: button.glyph
         color: button.iconColor

@@ -52,5 +52,8 @@ Item {
             elide: Text.ElideRight
         }
         onClicked: slot.tapped(slot.index)
+        Accessible.role: Accessible.PageTab
+        Accessible.name: slot.text
+        Accessible.onPressAction: slot.tapped(slot.index)
     }
 }

@@ -37,6 +37,8 @@ AbstractButton {
     hoverEnabled: true
 
     onClicked: busyState.run(button.tapAction)
+    Accessible.name: text
+    Accessible.onPressAction: busyState.run(button.tapAction)
 
     BusyState {
         id: busyState

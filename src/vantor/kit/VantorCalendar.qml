@@ -64,7 +64,7 @@ Item {
             ShrinkToFit {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Text {
+                InfoText {
                     objectName: "calendarTitle"
                     text: days.title
                     color: root.titleColor
@@ -73,6 +73,7 @@ Item {
             }
             CalendarHeaderButton {
                 objectName: "calendarToday"
+                text: "Heute"
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
                 glyph: "\ue935"
@@ -81,6 +82,7 @@ Item {
             }
             CalendarHeaderButton {
                 objectName: "calendarPrevious"
+                text: "Vorheriger Monat"
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
                 glyph: "\ue5cb"
@@ -89,6 +91,7 @@ Item {
             }
             CalendarHeaderButton {
                 objectName: "calendarNext"
+                text: "Nächster Monat"
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
                 glyph: "\ue5cc"
@@ -105,6 +108,8 @@ Item {
                     required property string modelData
                     text: modelData
                     horizontalAlignment: Text.AlignHCenter
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                 }
                 onItemAdded: (index, item) => {
                     const name = item as Text;

@@ -98,6 +98,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
+                        Accessible.role: Accessible.ColumnHeader
+                        Accessible.name: text
                     }
                     onItemAdded: (index, item) => {
                         const heading = item as Text;

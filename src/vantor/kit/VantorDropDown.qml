@@ -57,6 +57,9 @@ Rectangle {
         flat: true
         background: null
         onActivated: index => choice.choose(choice.options[index])
+        // Also what assistive programs read: the box's own pick may differ while the hint shows.
+        displayText: root.showsHint ? root.hintText : choice.currentLabel
+        Accessible.name: displayText
 
         // The menu's opening and closing, for tests that drive the window from outside.
         LoggingCategory {
@@ -77,7 +80,7 @@ Rectangle {
         contentItem: Text {
             objectName: "shownText"
             textFormat: Text.PlainText
-            text: root.showsHint ? root.hintText : choice.currentLabel
+            text: box.displayText
             font: root.textStyle.font
             color: root.textColor
             verticalAlignment: Text.AlignVCenter

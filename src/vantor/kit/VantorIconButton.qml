@@ -5,7 +5,7 @@ import Tafelo.Kit
 
 // The kit's square icon button. A tap runs tapAction; taps while it runs are dropped. With
 // showLoadingIndicator a ring of the icon's size and colour replaces the icon meanwhile and the
-// button takes no pointer input.
+// button takes no pointer input. `text` is not drawn: it names the button for assistive programs.
 AbstractButton {
     id: button
 
@@ -32,6 +32,8 @@ AbstractButton {
     hoverEnabled: !(showLoadingIndicator && busy)
 
     onClicked: busyState.run(button.tapAction)
+    Accessible.name: text
+    Accessible.onPressAction: busyState.run(button.tapAction)
 
     BusyState {
         id: busyState

@@ -44,7 +44,7 @@ AnimateOnPageLoad {
             anchors.margins: 16
             spacing: 12
 
-            Text {
+            InfoText {
                 Layout.fillWidth: true
                 visible: dialogModel.dateLine !== ""
                 horizontalAlignment: Text.AlignHCenter
@@ -54,7 +54,7 @@ AnimateOnPageLoad {
                 color: VantorTheme.secondaryText
             }
 
-            Text {
+            InfoText {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: "Menüplan in der Mensa"

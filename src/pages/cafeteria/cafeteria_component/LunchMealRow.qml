@@ -14,6 +14,10 @@ Rectangle {
     implicitHeight: content.implicitHeight + 24
     radius: 10
     color: VantorTheme.primaryBackground
+    Accessible.role: Accessible.Button
+    Accessible.name: [row.modelData.title, row.modelData.description, row.modelData.person, row.modelData.price]
+        .filter(part => part).join(", ")
+    Accessible.onPressAction: tap.clicked(null)
 
     ColumnLayout {
         id: content
@@ -70,6 +74,7 @@ Rectangle {
     }
 
     MouseArea {
+        id: tap
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: row.tapped(row.modelData.meal)

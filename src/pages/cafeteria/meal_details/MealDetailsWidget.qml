@@ -50,7 +50,7 @@ TafeloPage {
                     asynchronous: true
                 }
 
-                Text {
+                InfoText {
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -69,7 +69,7 @@ TafeloPage {
                         color: VantorTheme.secondaryText
                     }
 
-                    Text {
+                    InfoText {
                         textFormat: Text.PlainText
                         text: pageModel.date
                         font: VantorTheme.bodyMedium.font
@@ -91,7 +91,7 @@ TafeloPage {
                             radius: height / 2
                             color: VantorTheme.accent3
 
-                            Text {
+                            InfoText {
                                 id: tag
                                 anchors.centerIn: parent
                                 text: parent.modelData
@@ -104,7 +104,7 @@ TafeloPage {
             }
 
             MealCard {
-                Text {
+                InfoText {
                     text: "Nährwerte"
                     font: VantorTheme.titleLarge.font
                     color: VantorTheme.primaryText
@@ -121,13 +121,13 @@ TafeloPage {
                 RowLayout {
                     spacing: 6
 
-                    Text {
+                    InfoText {
                         text: "Gewicht:"
                         font: VantorTheme.labelMedium.font
                         color: VantorTheme.secondaryText
                     }
 
-                    Text {
+                    InfoText {
                         textFormat: Text.PlainText
                         text: pageModel.weight
                         font.family: VantorTheme.bodyLarge.font.family
@@ -139,7 +139,7 @@ TafeloPage {
             }
 
             MealCard {
-                Text {
+                InfoText {
                     text: "Preise"
                     font: VantorTheme.titleLarge.font
                     color: VantorTheme.primaryText

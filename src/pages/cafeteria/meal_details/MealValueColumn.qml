@@ -7,7 +7,7 @@ Column {
 
     spacing: 4
 
-    Text {
+    InfoText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
@@ -17,7 +17,7 @@ Column {
         color: VantorTheme.secondaryText
     }
 
-    Text {
+    InfoText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

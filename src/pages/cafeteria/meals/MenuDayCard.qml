@@ -31,14 +31,14 @@ Item {
         ColumnLayout {
             spacing: 2
 
-            Text {
+            InfoText {
                 textFormat: Text.PlainText
                 text: day.modelData.weekday
                 font: VantorTheme.headlineSmall.font
                 color: VantorTheme.primaryText
             }
 
-            Text {
+            InfoText {
                 textFormat: Text.PlainText
                 text: day.modelData.date
                 font: VantorTheme.labelMedium.font

@@ -13,6 +13,9 @@ Item {
     signal tapped(int meal)
 
     implicitHeight: content.implicitHeight + 24
+    Accessible.role: Accessible.Button
+    Accessible.name: [card.modelData.title, card.modelData.price, "Mehr"].filter(part => part).join(", ")
+    Accessible.onPressAction: tap.clicked(null)
 
     ElevatedBackground {
         anchors.fill: parent
@@ -64,6 +67,7 @@ Item {
     }
 
     MouseArea {
+        id: tap
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: card.tapped(card.modelData.meal)

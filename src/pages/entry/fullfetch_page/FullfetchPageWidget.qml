@@ -6,6 +6,7 @@ import Tafelo.Pages
 // The waiting screen of the first full load.
 TafeloPage {
     id: root
+    accessibleTitle: "Daten werden geladen"
 
     objectName: "FullfetchPageWidget"
 
@@ -46,7 +47,7 @@ TafeloPage {
             }
         }
 
-        Text {
+        InfoText {
             width: parent.width
             height: 2 * 40
             horizontalAlignment: Text.AlignHCenter
@@ -62,7 +63,7 @@ TafeloPage {
             minimumPixelSize: 12
         }
 
-        Text {
+        InfoText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "Warte bitte einen kurzen Moment hier."

@@ -6,6 +6,7 @@ import Tafelo.Pages
 // Shows the logo while the stored state decides between the home route and the sign-in.
 TafeloPage {
     id: root
+    accessibleTitle: "Laden"
 
     objectName: "LoadingPageWidget"
 

@@ -7,6 +7,7 @@ import Tafelo.Pages
 // The student's sign-in page.
 TafeloPage {
     id: root
+    accessibleTitle: "Anmelden"
 
     objectName: "LoginWidget"
     color: VantorTheme.secondaryBackground
@@ -49,7 +50,7 @@ TafeloPage {
                     delay: 100
                 }
 
-                Text {
+                InfoText {
                     text: "Login"
                     font.family: VantorTheme.titleMedium.font.family
                     font.weight: VantorTheme.titleMedium.font.weight
@@ -129,25 +130,35 @@ TafeloPage {
                     height: 8
                 }
 
-                EntryTextField {
-                    id: passwordField
-                    objectName: "passwordField"
+                // The eye beside the field, not inside it: a secret field has nothing below it on the
+                // accessibility tree.
+                Item {
                     width: parent.width
-                    label: "Passwort"
-                    endSpace: 32
-                    secretText: true
-                    text: model.password
-                    echoMode: model.passwordVisibility ? TextInput.Normal : TextInput.Password
-                    onTextEdited: model.password = text
+                    height: passwordField.height
+
+                    EntryTextField {
+                        id: passwordField
+                        objectName: "passwordField"
+                        width: parent.width
+                        label: "Passwort"
+                        endSpace: 32
+                        secretText: true
+                        text: model.password
+                        echoMode: model.passwordVisibility ? TextInput.Normal : TextInput.Password
+                        onTextEdited: model.password = text
+                    }
 
                     Text {
-                        anchors.right: parent.right
+                        anchors.right: passwordField.right
                         anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenter: passwordField.verticalCenter
                         text: model.passwordIconGlyph
                         font.family: "Material Icons Outlined"
                         font.pixelSize: 24
                         color: VantorTheme.secondaryText
+                        Accessible.role: Accessible.Button
+                        Accessible.name: model.passwordVisibility ? "Passwort verbergen" : "Passwort anzeigen"
+                        Accessible.onPressAction: model.togglePasswordVisibility()
 
                         TapHandler {
                             onTapped: model.togglePasswordVisibility()

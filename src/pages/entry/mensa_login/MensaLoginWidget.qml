@@ -6,6 +6,7 @@ import Tafelo.Pages
 // The cafeteria menu of a chosen school, without signing in.
 TafeloPage {
     id: root
+    accessibleTitle: "Mensa-Anmeldung"
 
     objectName: "MensaLoginWidget"
     color: VantorTheme.secondaryBackground

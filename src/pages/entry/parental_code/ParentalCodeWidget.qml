@@ -6,6 +6,7 @@ import Tafelo.Pages
 // The parent's sign-in page.
 TafeloPage {
     id: root
+    accessibleTitle: "Elternzugang"
 
     objectName: "ParentalCodeWidget"
     color: VantorTheme.secondaryBackground

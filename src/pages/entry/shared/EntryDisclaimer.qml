@@ -2,7 +2,7 @@ import QtQuick
 import Tafelo.Kit
 
 // Where the data comes from, and that the application is a private service.
-Text {
+InfoText {
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
     textFormat: Text.PlainText

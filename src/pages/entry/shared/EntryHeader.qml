@@ -32,7 +32,7 @@ GradientCard {
             EntryLogoBox {}
         }
 
-        Text {
+        InfoText {
             width: parent.width
             leftPadding: 24
             rightPadding: 24
@@ -43,7 +43,7 @@ GradientCard {
             elide: Text.ElideRight
         }
 
-        Text {
+        InfoText {
             width: parent.width
             leftPadding: 24
             rightPadding: 24

@@ -13,6 +13,9 @@ Text {
     font.weight: VantorTheme.labelMedium.font.weight
     font.pixelSize: 12
     color: "#037BCE"
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    Accessible.onPressAction: link.tapped()
 
     TapHandler {
         onTapped: link.tapped()

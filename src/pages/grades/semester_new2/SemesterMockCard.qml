@@ -46,7 +46,7 @@ Item {
                 spacing: 8
 
                 RowLayout {
-                    Text {
+                    InfoText {
                         Layout.fillWidth: true
                         text: card.sample.name
                         font: VantorTheme.titleLarge.font
@@ -75,7 +75,7 @@ Item {
                             radius: 8
                             color: modelData.color
 
-                            Text {
+                            InfoText {
                                 id: badge
                                 anchors.centerIn: parent
                                 text: parent.modelData.text
@@ -86,7 +86,7 @@ Item {
                     }
                 }
 
-                Text {
+                InfoText {
                     text: card.sample.period
                     font: VantorTheme.bodyMedium.font
                     color: VantorTheme.secondaryText
@@ -118,13 +118,13 @@ Item {
                     width: parent ? parent.width / 3 : 0
                     spacing: 4
 
-                    Text {
+                    InfoText {
                         text: parent.modelData.label
                         font: VantorTheme.bodySmall.font
                         color: VantorTheme.secondaryText
                     }
 
-                    Text {
+                    InfoText {
                         text: parent.modelData.value
                         font: VantorTheme.titleMedium.font
                         color: VantorTheme.primaryText

@@ -18,6 +18,14 @@ Rectangle {
     color: look.background
     border.width: 1
     border.color: look.border
+    Accessible.role: Accessible.Button
+    Accessible.name: speech.text
+    Accessible.onPressAction: tap.clicked(null)
+
+    LessonSpeech {
+        id: speech
+        look: card.look
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -91,6 +99,7 @@ Rectangle {
     }
 
     MouseArea {
+        id: tap
         anchors.fill: parent
         onClicked: card.tapped(card.mapToItem(null, card.width / 2, card.height / 2))
     }

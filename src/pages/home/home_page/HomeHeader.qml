@@ -28,11 +28,13 @@ RowLayout {
 
     NavigationButton {
         objectName: "weekBackButton"
+        text: "Vorherige Woche"
         iconGlyph: "\ue2ea"
         tapAction: () => header.model.weekBack()
     }
     NavigationButton {
         objectName: "refreshButton"
+        text: "Aktualisieren"
         visible: !header.model.isFirstLoading
         iconGlyph: "\ue5d5"
         tapAction: () => header.model.refresh()
@@ -48,11 +50,13 @@ RowLayout {
     }
     NavigationButton {
         objectName: "weekForwardButton"
+        text: "Nächste Woche"
         iconGlyph: "\ue5e1"
         tapAction: () => header.model.weekForward()
     }
     NavigationButton {
         objectName: "cafeteriaButton"
+        text: "Mensa"
         iconFamily: "Material Icons"
         iconGlyph: "\ue56c"
         showLoadingIndicator: false

@@ -11,6 +11,7 @@ import Tafelo.Pages
 // 479 and as a week table from there up.
 TafeloPage {
     id: root
+    accessibleTitle: "Stundenplan"
 
     readonly property bool wide: homeModel.isWideLayout(Window.width > 0 ? Window.width : width)
 

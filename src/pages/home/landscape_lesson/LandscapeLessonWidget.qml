@@ -21,6 +21,14 @@ Item {
         color: cell.look.background
         border.width: 1
         border.color: cell.look.border
+        Accessible.role: Accessible.Button
+        Accessible.name: speech.text
+        Accessible.onPressAction: tap.clicked(null)
+
+        LessonSpeech {
+            id: speech
+            look: cell.look
+        }
 
         ColumnLayout {
             anchors.fill: parent
@@ -109,6 +117,7 @@ Item {
         }
 
         MouseArea {
+            id: tap
             anchors.fill: parent
             onClicked: cell.tapped(card.mapToItem(null, card.width / 2, card.height / 2))
         }

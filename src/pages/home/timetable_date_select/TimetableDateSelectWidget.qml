@@ -28,6 +28,7 @@ Item {
         // A tap outside the controls only takes the focus away.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
             onClicked: sheet.forceActiveFocus()
         }
 
@@ -36,7 +37,7 @@ Item {
             anchors.margins: 12
             spacing: 8
 
-            Text {
+            InfoText {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Wähle ein Datum"
                 color: VantorTheme.primaryText

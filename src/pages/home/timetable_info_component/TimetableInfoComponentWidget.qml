@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 import QtQuick.Layouts
 import Tafelo.Pages
 import QtQuick.Window
@@ -57,6 +58,7 @@ Item {
         // The card itself takes taps so that they do not close the dialog.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
 
         ColumnLayout {
@@ -67,7 +69,7 @@ Item {
             anchors.margins: 16
             spacing: 10
 
-            Text {
+            InfoText {
                 Layout.fillWidth: true
                 Layout.maximumHeight: 80
                 horizontalAlignment: Text.AlignHCenter
@@ -131,7 +133,7 @@ Item {
                     anchors.margins: 8
                     RowLayout {
                         Layout.fillWidth: true
-                        Text {
+                        InfoText {
                             Layout.fillWidth: true
                             text: dialog.look.reservationTitle
                             textFormat: Text.PlainText
@@ -141,7 +143,7 @@ Item {
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
-                        Text {
+                        InfoText {
                             text: dialog.look.reservationStart + " - " + dialog.look.reservationEnd
                             textFormat: Text.PlainText
                             color: "#95A1AC"

@@ -53,6 +53,14 @@ Item {
         color: look.background
         border.width: 1
         border.color: look.border
+        Accessible.role: Accessible.Button
+        Accessible.name: fullSpeech.text
+        Accessible.onPressAction: fullTap.clicked(null)
+
+        LessonSpeech {
+            id: fullSpeech
+            look: full.look
+        }
 
         ColumnLayout {
             id: rows
@@ -130,6 +138,7 @@ Item {
         }
 
         MouseArea {
+            id: fullTap
             anchors.fill: parent
             onClicked: card.tapped(0, full.mapToItem(null, full.width / 2, full.height / 2))
         }

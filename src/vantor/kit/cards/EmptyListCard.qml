@@ -51,14 +51,14 @@ Item {
             Row {
                 Layout.alignment: Qt.AlignHCenter
 
-                Text {
+                InfoText {
                     textFormat: Text.PlainText
                     text: card.titleParts[0] ?? ""
                     font: card.titleStyle.font
                     color: card.titleStyle.color
                 }
 
-                Text {
+                InfoText {
                     visible: card.titleParts.length > 1
                     textFormat: Text.PlainText
                     text: card.titleParts[1] ?? ""
@@ -66,7 +66,7 @@ Item {
                     color: card.titleStyle.color
                 }
 
-                Text {
+                InfoText {
                     visible: card.titleParts.length > 2
                     textFormat: Text.PlainText
                     text: card.titleParts[2] ?? ""
@@ -75,7 +75,7 @@ Item {
                 }
             }
 
-            Text {
+            InfoText {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -1,0 +1,251 @@
+// Every page and dialog as an assistive program reads it over the accessibility tree.
+#include "accessibility_walk.h"
+#include "home_fixture.h"
+#include "pages/pages.h"
+#include "vantor/kit/secret_text_accessible.h"
+#include "vantor/snack_bar_service.h"
+#include "vantor/theme/application_fonts.h"
+
+#include <QAccessible>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *item, const std::function<bool(QQuickItem *)> &match) {
+    if (item->isVisible() && match(item))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, match))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *findView(QQuickWindow *window, const QString &view) {
+    return findItem(window->contentItem(), [&view](QQuickItem *item) {
+        return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
+    });
+}
+
+QQuickItem *findNamed(QQuickWindow *window, const QString &name) {
+    return findItem(window->contentItem(), [&name](QQuickItem *item) { return item->objectName() == name; });
+}
+
+const char *meal = R"({"isEmpty":false,"title":"Gemüsecurry","date":"08.12.2026","isVegetarian":true,
+    "isVegan":false,"prices":[{"person":"Schüler","price":4.50}],
+    "nutrients":{"energy":"640 kcal","protein":24,"carbohydrates":85.0,"sugar":null,"salt":"2.1 g","weight":450}})";
+
+} // namespace
+
+class TestPageAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QQuickStyle::setStyle(u"Material"_s);
+        loadApplicationFonts();
+        installSecretTextAccessibility();
+        // As with a screen reader running when the application starts.
+        QAccessible::setActive(true);
+        m_fixture = std::make_unique<HomeViewFixture>();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(u"qrc:/"_s);
+        m_engine->loadData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Tafelo.Shell
+            Window {
+                visible: true
+                NavigationHost { anchors.fill: parent }
+                SnackBarHost { objectName: "snackBar"; width: parent.width; anchors.bottom: parent.bottom }
+            })");
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanupTestCase() {
+        m_engine.reset();
+        m_fixture.reset();
+    }
+
+    void everyControlAndTextIsRead_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("dialogArguments");
+        QTest::addColumn<QString>("opener");
+        const QString none;
+        QTest::newRow("login") << u"Login"_s << none << u"LoginWidget"_s << 400 << none << none << none;
+        QTest::newRow("parental code")
+            << u"ParentalCode"_s << none << u"ParentalCodeWidget"_s << 400 << none << none << none;
+        QTest::newRow("cafeteria login")
+            << u"MensaLogin"_s << none << u"MensaLoginWidget"_s << 400 << none << none << none;
+        QTest::newRow("loading page")
+            << u"LoadingPage"_s << none << u"LoadingPageWidget"_s << 400 << none << none << none;
+        QTest::newRow("full fetch page")
+            << u"FullfetchPage"_s << none << u"FullfetchPageWidget"_s << 400 << none << none << none;
+        QTest::newRow("home, narrow")
+            << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400 << none << none << none;
+        QTest::newRow("home, wide: the week table")
+            << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 1280 << none << none << none;
+        QTest::newRow("menu") << u"MensaMenu2"_s << none << u"MensaMenu2Widget"_s << 400 << none << none
+                              << none;
+        QTest::newRow("menu, cafeteria only")
+            << u"MensaMenu2OnlyMensa"_s << none << u"MensaMenu2OnlyMensaWidget"_s << 400 << none << none
+            << none;
+        QTest::newRow("meal") << u"MealDetails"_s << u"meal="_s + QString::fromUtf8(meal)
+                              << u"MealDetailsWidget"_s << 400 << none << none << none;
+        QTest::newRow("semester overview")
+            << u"SemesterNew2"_s << none << u"SemesterNew2Widget"_s << 400 << none << none << none;
+        QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
+                                       << u"TimetableInfoComponentWidget"_s << none << u"fullLessonCard"_s;
+        QTest::newRow("date sheet") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
+                                    << u"TimetableDateSelectWidget"_s << none << u"dateButton"_s;
+        QTest::newRow("lunch dialog")
+            << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
+            << u"CafeteriaComponentWidget"_s
+            << uR"({"type":"none","menu":[[{"title":"Gemüsecurry","price":4.5}]]})"_s << none;
+        QTest::newRow("rating dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
+                                       << u"RatingComponentWidget"_s << none << none;
+        QTest::newRow("update required") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
+                                         << u"UpdateRequiredWidget"_s << none << none;
+        QTest::newRow("update soon") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
+                                     << u"UpdateSoonWidget"_s << none << none;
+    }
+
+    void everyControlAndTextIsRead() {
+        QFETCH(QString, route);
+        QFETCH(QString, arguments);
+        QFETCH(QString, view);
+        QFETCH(int, width);
+        QFETCH(QString, dialog);
+        QFETCH(QString, dialogArguments);
+        QFETCH(QString, opener);
+        m_window->resize(width, 800);
+        QMap<QString, QString> parameters;
+        if (!arguments.isEmpty())
+            parameters.insert(arguments.section(u'=', 0, 0), arguments.section(u'=', 1));
+        VTRouter *router = m_fixture->services().router();
+        router->goNamed(route, parameters);
+        QTRY_VERIFY(findView(m_window, view));
+        if (!opener.isEmpty()) {
+            QTRY_VERIFY(findNamed(m_window, opener));
+            QQuickItem *item = findNamed(m_window, opener);
+            QTest::mouseClick(m_window, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        } else if (!dialog.isEmpty()) {
+            QVariantMap properties;
+            if (!dialogArguments.isEmpty())
+                properties.insert(u"lunchMenu"_s, dialogArguments);
+            router->showDialog(pageView(dialog), properties, true);
+        }
+        if (!dialog.isEmpty())
+            QTRY_VERIFY(findView(m_window, dialog));
+        // As it first shows (an entry page may move on soon), and once lists have filled.
+        QStringList faults = accessibilityFaults(m_window);
+        QTest::qWait(800);
+        faults += accessibilityFaults(m_window);
+        faults.removeDuplicates();
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults"_s.arg(faults.size())));
+    }
+
+    // What an assistive program's press does: the same as a tap.
+    void pressActionTaps_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("header icon button")
+            << u"HomePage"_s << u"isLoaded=true"_s << u"cafeteriaButton"_s << u"/mensaMenu2"_s << QString();
+        QTest::newRow("back arrow") << u"MealDetails"_s << u"meal="_s + QString::fromUtf8(meal) << u"Zurück"_s
+                                    << u"/homePage?isLoaded=true"_s << QString();
+        QTest::newRow("lesson card") << u"HomePage"_s << u"isLoaded=true"_s << u"fullLessonCard"_s
+                                     << u"/homePage?isLoaded=true"_s << u"TimetableInfoComponentWidget"_s;
+        QTest::newRow("day tab") << u"HomePage"_s << u"isLoaded=true"_s << u"tab_Di"_s
+                                 << u"/homePage?isLoaded=true"_s << QString();
+    }
+
+    void pressActionTaps() {
+        QFETCH(QString, route);
+        QFETCH(QString, arguments);
+        QFETCH(QString, control);
+        QFETCH(QString, location);
+        QFETCH(QString, dialog);
+        m_window->resize(400, 800);
+        VTRouter *router = m_fixture->services().router();
+        router->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+        if (route != u"HomePage"_s)
+            router->pushNamed(route, {{arguments.section(u'=', 0, 0), arguments.section(u'=', 1)}});
+        const auto match = [&control](QQuickItem *item) {
+            return item->objectName() == control || item->property("text").toString() == control;
+        };
+        QTRY_VERIFY(findItem(m_window->contentItem(), match));
+        // The control itself or the first one inside what carries the name.
+        QQuickItem *pressable = findItem(findItem(m_window->contentItem(), match), [](QQuickItem *item) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+            return node && node->actionInterface() &&
+                   node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+        });
+        QVERIFY(pressable);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(pressable);
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (!dialog.isEmpty())
+            QTRY_VERIFY(findView(m_window, dialog));
+        if (control.startsWith(u"tab_"_s))
+            QTRY_COMPARE(findNamed(m_window, u"dayPages"_s)->property("currentIndex").toInt(), 1);
+        QTRY_COMPARE(router->location(), location);
+    }
+
+    void snackBarIsRead() {
+        m_window->resize(400, 800);
+        m_fixture->services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+        QTRY_VERIFY(findView(m_window, u"HomePageWidget"_s));
+        m_fixture->services().snackBars()->show({u"Stundenplan aktualisiert"_s});
+        QTRY_VERIFY(findNamed(m_window, u"snackBar"_s));
+        QVERIFY(accessibilityFaults(m_window).isEmpty());
+        QAccessibleInterface *node =
+            QAccessible::queryAccessibleInterface(findNamed(m_window, u"snackBar"_s));
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), u"Stundenplan aktualisiert"_s);
+        m_fixture->services().snackBars()->dismiss();
+    }
+
+    // The school box says its hint while it shows the hint, not the first school.
+    void dropdownSaysWhatItShows() {
+        m_window->resize(400, 800);
+        m_fixture->services().router()->goNamed(u"Login"_s);
+        QTRY_VERIFY(findNamed(m_window, u"schoolDropDown"_s));
+        QQuickItem *dropDown = findNamed(m_window, u"schoolDropDown"_s);
+        QTRY_VERIFY(dropDown->property("showsHint").toBool());
+        QQuickItem *box = dropDown->findChild<QQuickItem *>(u"box"_s);
+        QQuickItem *shown = dropDown->findChild<QQuickItem *>(u"shownText"_s);
+        QVERIFY(box && shown);
+        QTRY_VERIFY(box->property("count").toInt() > 0);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), shown->property("text").toString());
+    }
+
+private:
+    std::unique_ptr<HomeViewFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestPageAccessibility)
+#include "tst_page_accessibility.moc"
