@@ -33,11 +33,11 @@ bool SignedInHome::signIn() {
     return signedIn;
 }
 
-LaunchSpec SignedInHome::nextStart(bool software) {
-    LaunchSpec spec{.program = QStringLiteral(TAFELO_DEV_BINARY),
-                    .environment = startEnvironment(m_run.homeFolder(), software),
-                    .readyLine = weekShown};
+StartOrder SignedInHome::nextStart(bool software) {
+    StartOrder order{.program = QStringLiteral(TAFELO_DEV_BINARY),
+                     .environment = startEnvironment(m_run.homeFolder(), software),
+                     .readyLine = weekShown};
     if (m_run.startBackend())
-        spec.environment.insert(u"TAFELO_DEV_BACKEND"_s, m_run.backend().baseUrl());
-    return spec;
+        order.environment.insert(u"TAFELO_DEV_BACKEND"_s, m_run.backend().baseUrl());
+    return order;
 }

@@ -13,7 +13,7 @@ public:
     bool signIn();
     // A start against a new local backend from the kept state, measured once the home page shows
     // the week of its own load.
-    LaunchSpec nextStart(bool software);
+    StartOrder nextStart(bool software);
 
 private:
     ProgramOnScreen m_run;

@@ -29,11 +29,11 @@ struct Page {
 // A start with a data folder of its own and no Secret Service: nobody signed in on this machine.
 Launch freshStart(const QString &program, const QByteArray &readyLine, bool software) {
     QTemporaryDir home;
-    LaunchSpec spec{
+    StartOrder order{
         .program = program, .environment = startEnvironment(home.path(), software), .readyLine = readyLine};
     // Without a bus at all: an absent address would start one for the X display and wait for it.
-    spec.environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
-    return launch(spec);
+    order.environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
+    return launch(order);
 }
 
 struct Spread {

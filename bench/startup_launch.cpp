@@ -40,9 +40,9 @@ QProcessEnvironment startEnvironment(const QString &home, bool software) {
     return env;
 }
 
-Launch launch(const LaunchSpec &spec) {
+Launch launch(const StartOrder &order) {
     QProcess process;
-    process.setProcessEnvironment(spec.environment);
+    process.setProcessEnvironment(order.environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     Launch result;
     QEventLoop loop;
@@ -59,7 +59,7 @@ Launch launch(const LaunchSpec &spec) {
         result.log += process.readAll();
         if (result.firstFrameMs == 0 && result.log.contains("tafelo.startup: first frame"))
             result.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-        if (!ready && result.firstFrameMs > 0 && result.log.contains(spec.readyLine)) {
+        if (!ready && result.firstFrameMs > 0 && result.log.contains(order.readyLine)) {
             ready = true;
             settle.start(settleMs);
         }
@@ -69,7 +69,7 @@ Launch launch(const LaunchSpec &spec) {
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
 
     clock.start();
-    process.start(spec.program);
+    process.start(order.program);
     if (process.waitForStarted())
         loop.exec();
     process.kill();

@@ -12,7 +12,7 @@ struct Launch {
     QByteArray log; // the program's output, for a launch that did not come to its page
 };
 
-struct LaunchSpec {
+struct StartOrder {
     QString program;
     QProcessEnvironment environment;
     // Logged once the page to measure is on screen with what it loads.
@@ -26,4 +26,4 @@ QProcessEnvironment startEnvironment(const QString &home, bool software);
 
 // Starts the program and follows its log until the page shows and settled (half a second), at
 // most 20 s, then ends it.
-Launch launch(const LaunchSpec &spec);
+Launch launch(const StartOrder &order);

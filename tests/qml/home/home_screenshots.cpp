@@ -3,14 +3,13 @@
 // narrow Tuesday with its two-lesson slot, the date sheet and the first step of the first-start tour
 // in both layouts.
 #include "home_fixture.h"
-#include "vantor/theme/application_fonts.h"
+#include "screenshot_window.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -31,33 +30,16 @@ QQuickItem *findByName(QQuickItem *item, const QString &name) {
     return nullptr;
 }
 
-void settle(QQuickWindow *window, int ms) {
-    QTest::qWait(ms);
-    window->requestUpdate();
-    QTest::qWait(100);
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
+    setUpLook();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     HomeViewFixture fixture;
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/"_s);
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import Tafelo.Shell
-        Window {
-            visible: true
-            color: "#14181B"
-            NavigationHost { anchors.fill: parent }
-        })");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = openNavigationWindow(engine);
     if (!window)
         return 1;
 

@@ -2,14 +2,12 @@
 // and saves one picture per page and window size (<route>_<width>x<height>.png):
 // page_screenshots <folder> <route>...
 #include "home_fixture.h"
-#include "vantor/theme/application_fonts.h"
+#include "screenshot_window.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
@@ -21,23 +19,12 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
+    setUpLook();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     HomeViewFixture fixture;
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/"_s);
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import Tafelo.Shell
-        Window {
-            visible: true
-            color: "#14181B"
-            NavigationHost { anchors.fill: parent }
-        })");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = openNavigationWindow(engine);
     if (!window)
         return 1;
 
@@ -46,9 +33,7 @@ int main(int argc, char *argv[]) {
         fixture.services().router()->goNamed(route);
         for (const QSize size : {QSize(400, 800), QSize(1280, 800)}) {
             window->resize(size);
-            QTest::qWait(800);
-            window->requestUpdate();
-            QTest::qWait(100);
+            settle(window, 800);
             window->grabWindow().save(
                 u"%1/%2_%3x%4.png"_s.arg(folder, route).arg(size.width()).arg(size.height()));
         }
