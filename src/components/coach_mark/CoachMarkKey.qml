@@ -1,5 +1,5 @@
 import QtQuick
-import Tafelo.Pages
+import Tafelo.Components
 
 // Lends an element to the tours under a key while `target` is set; a page binds `target` to the
 // element only while its tour exists.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tafelo.Pages
+import Tafelo.Components
 
 // The coach marks of a tour over the whole window (made while a tour exists): black at 0.8 except a rounded cut-out
 // around the target, the card below it and "SKIP" at the bottom right. The cut-out moves to

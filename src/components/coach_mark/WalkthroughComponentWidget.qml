@@ -1,7 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Tafelo.Kit
-import Tafelo.Pages
+import Tafelo.Components
 
 // The card under a highlighted element: a light-bulb badge, the title and the description.
 Item {

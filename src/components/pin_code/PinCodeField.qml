@@ -1,5 +1,5 @@
 import QtQuick
-import Tafelo.Pages
+import Tafelo.Components
 
 // A PIN-code field of boxes spread across the row: digits only, shown in clear; the field gives
 // up the keyboard focus when the last digit is typed.

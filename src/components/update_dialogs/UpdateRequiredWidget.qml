@@ -2,7 +2,7 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Tafelo.Kit
 import Tafelo.Shell
-import Tafelo.Pages
+import Tafelo.Components
 
 // The update-required card: it leads only to the update page and cannot be closed.
 Item {

@@ -1,7 +1,7 @@
 import QtQuick
 import Tafelo.Kit
 import Tafelo.Shell
-import Tafelo.Pages
+import Tafelo.Components
 
 // The update-soon card: a warning that "Schliessen" closes.
 Item {

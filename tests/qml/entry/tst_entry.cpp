@@ -2,6 +2,7 @@
 #include "coach_mark_controller.h"
 #include "dev_backend.h"
 #include "memory_credential_store.h"
+#include "pages/pages.h"
 #include "shell/app_services.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/theme/application_fonts.h"
@@ -55,7 +56,7 @@ public:
 
     // As the home page shows them: a tap outside does not close them.
     Q_INVOKABLE void showUpdateDialog(const QString &view) {
-        m_router->showDialog(QUrl(u"qrc:/Tafelo/Pages/"_s + view + u".qml"_s), {}, false);
+        m_router->showDialog(pageView(view), {}, false);
     }
     Q_INVOKABLE void goHome() { m_router->goNamed(u"HomePage"_s); }
     Q_INVOKABLE bool keyFound(const QString &key) const { return CoachMarkKeys::instance()->itemFor(key); }

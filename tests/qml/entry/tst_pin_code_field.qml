@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Tafelo.Pages
+import Tafelo.Components
 
 Item {
     id: root

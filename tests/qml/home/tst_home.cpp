@@ -22,7 +22,7 @@ class TourDriver : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool notFirstStart READ notFirstStart WRITE setNotFirstStart NOTIFY changed)
     Q_PROPERTY(bool reviewed READ reviewed WRITE setReviewed NOTIFY changed)
-    Q_PROPERTY(int initialDay WRITE setInitialDay)
+    Q_PROPERTY(int initialDay READ initialDay WRITE setInitialDay)
     Q_PROPERTY(QStringList locations MEMBER m_locations NOTIFY changed)
     Q_PROPERTY(int entries READ entries NOTIFY changed)
     Q_PROPERTY(QString storedState READ storedState)
@@ -50,6 +50,7 @@ public:
         emit changed();
     }
     // The day tab a new home page opens on.
+    int initialDay() { return m_fixture.state().timetableInitialTabIndex(); }
     void setInitialDay(int day) { m_fixture.state().setTimetableInitialTabIndex(day); }
     int entries() const { return m_fixture.services().router()->rowCount(); }
     QString storedState() const { return QString::fromStdString(appStateFields(m_fixture.state()).dump()); }

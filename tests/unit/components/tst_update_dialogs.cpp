@@ -1,4 +1,5 @@
 #include "page_fixture.h"
+#include "pages/pages.h"
 #include "update_dialogs.h"
 
 #include <QTest>
@@ -12,7 +13,7 @@ private slots:
     void requiredDialogOnlyOpensTheUpdatePage() {
         PageFixture f;
         bool closed = false;
-        auto shown = f.router.showDialog(QUrl(u"qrc:/Tafelo/Pages/UpdateRequiredWidget.qml"_s), {}, false);
+        auto shown = f.router.showDialog(pageView(u"UpdateRequiredWidget"_s), {}, false);
         auto done = shown.then([&](const QVariant &) { closed = true; });
         QCOMPARE(f.router.rowCount(), 2);
         UpdateRequiredModel model;
@@ -31,7 +32,7 @@ private slots:
     void soonDialogClosesWithSchliessen() {
         PageFixture f;
         bool closed = false;
-        auto shown = f.router.showDialog(QUrl(u"qrc:/Tafelo/Pages/UpdateSoonWidget.qml"_s), {}, false);
+        auto shown = f.router.showDialog(pageView(u"UpdateSoonWidget"_s), {}, false);
         auto done = shown.then([&](const QVariant &) { closed = true; });
         QCOMPARE(f.router.rowCount(), 2);
         const int entryId = f.router.data(f.router.index(1), VTRouter::EntryIdRole).toInt();

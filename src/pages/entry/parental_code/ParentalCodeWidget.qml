@@ -2,6 +2,7 @@ import QtQuick
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Pages
+import Tafelo.Components
 
 // The parent's sign-in page.
 TafeloPage {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // The five day tabs and their lists of lesson cards, moved by one tab controller.
 ColumnLayout {

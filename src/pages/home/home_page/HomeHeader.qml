@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // Week back, refresh, week forward, the cafeteria and the date of the selected day.
 RowLayout {

@@ -6,6 +6,7 @@ import QtQuick.Window
 import Tafelo.Shell
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // The home tab: week navigation and the week's timetable, as day tabs below a window width of
 // 479 and as a week table from there up.
