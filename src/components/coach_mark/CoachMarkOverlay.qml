@@ -70,10 +70,11 @@ Item {
         }
     }
 
-    // A tap on the overlay or on the target moves on.
+    // A tap on the overlay or on the target moves on; an assistive program presses the card instead.
     MouseArea {
         anchors.fill: parent
         onClicked: overlay.controller.next()
+        Accessible.ignored: true
     }
 
     WalkthroughComponentWidget {
@@ -84,6 +85,10 @@ Item {
         title: overlay.controller.title
         description: overlay.controller.description
         opacity: overlay.controller.active ? 1 : 0
+        Accessible.role: Accessible.Button
+        Accessible.name: title
+        Accessible.description: description
+        Accessible.onPressAction: overlay.controller.next()
 
         Behavior on opacity {
             NumberAnimation {
@@ -101,6 +106,9 @@ Item {
         color: "white"
         font.pixelSize: 16
         opacity: overlay.controller.active ? 1 : 0
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: overlay.controller.skip()
 
         Behavior on opacity {
             NumberAnimation {

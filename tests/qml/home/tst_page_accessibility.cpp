@@ -225,6 +225,32 @@ private slots:
         m_fixture->services().snackBars()->dismiss();
     }
 
+    // The first-start tour: its card and "SKIP" are read and pressed like buttons.
+    void tourIsReadAndPressed() {
+        m_window->resize(400, 800);
+        m_fixture->state().setIsNotFirstStart(false);
+        m_fixture->services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+        QTRY_VERIFY(findNamed(m_window, u"coachMarkCard"_s));
+        QQuickItem *card = findNamed(m_window, u"coachMarkCard"_s);
+        QTRY_VERIFY(qFuzzyCompare(card->opacity(), 1.0));
+        const QStringList faults = accessibilityFaults(m_window);
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY(faults.isEmpty());
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(card);
+        QVERIFY(node && node->actionInterface());
+        const QString firstTitle = node->text(QAccessible::Name);
+        QVERIFY(!firstTitle.isEmpty());
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(node->text(QAccessible::Name) != firstTitle);
+        QAccessibleInterface *skip =
+            QAccessible::queryAccessibleInterface(findNamed(m_window, u"skipControl"_s));
+        QVERIFY(skip && skip->actionInterface());
+        skip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!findNamed(m_window, u"walkthroughOverlay"_s));
+        QVERIFY(m_fixture->state().isNotFirstStart());
+    }
+
     // The school box says its hint while it shows the hint, not the first school.
     void dropdownSaysWhatItShows() {
         m_window->resize(400, 800);
