@@ -40,6 +40,19 @@ void PageLoadAnimation::setInfo(AnimationInfo *info) {
     emit framesChanged();
 }
 
+namespace {
+
+bool collapsed(QPointF scale) {
+    constexpr double smallest = 0.01;
+    return std::abs(scale.x()) < smallest || std::abs(scale.y()) < smallest;
+}
+
+bool mirrored(QPointF scale) {
+    return scale.x() < 0 || scale.y() < 0;
+}
+
+} // namespace
+
 double PageLoadAnimation::opacity() const {
     double opacity = 1;
     if (!m_info)
@@ -49,8 +62,15 @@ double PageLoadAnimation::opacity() const {
             opacity = 0;
         else if (const auto *fade = qobject_cast<const FadeEffect *>(effect))
             opacity *= fade->valueAt(m_elapsed);
+        else if (const auto *scale = qobject_cast<const ScaleEffect *>(effect);
+                 scale && hides(scale->valueAt(m_elapsed)))
+            opacity = 0;
     }
     return opacity;
+}
+
+bool PageLoadAnimation::hides(QPointF scale) const {
+    return collapsed(scale) || (!m_drawsMirrored && mirrored(scale));
 }
 
 QMatrix4x4 PageLoadAnimation::transform() const {

@@ -60,6 +60,9 @@ class PageLoadAnimation : public QObject {
     Q_PROPERTY(AnimationInfo *info READ info WRITE setInfo NOTIFY framesChanged)
     Q_PROPERTY(QSizeF itemSize MEMBER m_itemSize NOTIFY framesChanged)
     Q_PROPERTY(int elapsed MEMBER m_elapsed NOTIFY framesChanged)
+    // False where drawing a mirrored element crashes (Qt 6.4's software renderer): a scale that
+    // starts flipped then shows nothing until it turns positive.
+    Q_PROPERTY(bool drawsMirrored MEMBER m_drawsMirrored NOTIFY framesChanged)
     Q_PROPERTY(int duration READ duration NOTIFY framesChanged)
     Q_PROPERTY(double opacity READ opacity NOTIFY framesChanged)
     Q_PROPERTY(QMatrix4x4 transform READ transform NOTIFY framesChanged)
@@ -71,7 +74,8 @@ public:
     void setInfo(AnimationInfo *info);
     int duration() const { return m_info ? m_info->duration() : 0; }
 
-    // Visibility and fade together; an invisible element keeps its space.
+    // Visibility and fade together, and nothing while a scale collapses the element; an invisible
+    // element keeps its space.
     double opacity() const;
     // Move, scale about the centre and tilt about the centre, in the order of the effects.
     QMatrix4x4 transform() const;
@@ -80,9 +84,12 @@ signals:
     void framesChanged();
 
 private:
+    bool hides(QPointF scale) const;
+
     QPointer<AnimationInfo> m_info;
     QSizeF m_itemSize;
     int m_elapsed = 0;
+    bool m_drawsMirrored = true;
 };
 
 // The perspective tilt by angles (x, y) in radians, about the origin.

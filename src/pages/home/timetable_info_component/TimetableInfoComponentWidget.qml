@@ -18,10 +18,7 @@ Item {
     implicitHeight: Window.height
     opacity: 0
 
-    Component.onCompleted: {
-        fadeIn.start();
-        grow.start();
-    }
+    Component.onCompleted: fadeIn.start()
 
     NumberAnimation {
         id: fadeIn
@@ -31,7 +28,7 @@ Item {
         duration: 200
     }
 
-    Rectangle {
+    AnimateOnPageLoad {
         id: card
 
         width: Math.min(500, dialog.width - 20)
@@ -39,124 +36,125 @@ Item {
         // Centred on the tapped card (the content spans the window), kept inside the window.
         x: Math.max(10, Math.min(dialog.width - width - 10, dialog.centreX - width / 2))
         y: Math.max(10, Math.min(dialog.height - height - 10, dialog.centreY - height / 2))
-        radius: 12
-        color: dialog.look.background
-        border.width: 1
-        border.color: dialog.look.border
-        scale: -3
 
-        NumberAnimation {
-            id: grow
-            target: card
-            property: "scale"
-            from: -3
-            to: 1
-            duration: 300
-            easing.type: Easing.InOutQuad
+        info: AnimationInfo {
+            ScaleEffect {
+                duration: 300
+                curve: Easing.InOutQuad
+                begin: Qt.point(-3, -3)
+                end: Qt.point(1, 1)
+            }
         }
 
-        // The card itself takes taps so that they do not close the dialog.
-        MouseArea {
-            anchors.fill: parent
-            Accessible.ignored: true
-        }
+        Rectangle {
+            radius: 12
+            color: dialog.look.background
+            border.width: 1
+            border.color: dialog.look.border
 
-        ColumnLayout {
-            id: rows
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 16
-            spacing: 10
+            // The card itself takes taps so that they do not close the dialog.
+            MouseArea {
+                anchors.fill: parent
+                Accessible.ignored: true
+            }
 
-            InfoText {
-                Layout.fillWidth: true
-                Layout.maximumHeight: 80
-                horizontalAlignment: Text.AlignHCenter
-                text: dialog.look.title
-                textFormat: Text.PlainText
-                color: "white"
-                font.family: "Roboto"
-                font.pixelSize: 30
-                font.weight: Font.DemiBold
-                font.strikeout: dialog.look.titleStruck
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 12
-            }
-            LessonTimes {
-                Layout.alignment: Qt.AlignHCenter
-                look: dialog.look
-                pixelSize: 16
-            }
-            RowLayout {
-                visible: dialog.look.roomRow
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 12
-                LessonBadge {
+            ColumnLayout {
+                id: rows
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 16
+                spacing: 10
+
+                InfoText {
+                    Layout.fillWidth: true
+                    Layout.maximumHeight: 80
+                    horizontalAlignment: Text.AlignHCenter
+                    text: dialog.look.title
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: "Roboto"
+                    font.pixelSize: 30
+                    font.weight: Font.DemiBold
+                    font.strikeout: dialog.look.titleStruck
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 12
+                }
+                LessonTimes {
+                    Layout.alignment: Qt.AlignHCenter
                     look: dialog.look
+                    pixelSize: 16
                 }
-                IconText {
-                    glyph: "\ue0c8"
-                    text: dialog.look.room
-                    color: dialog.look.roomColor
-                    pixelSize: 14
-                }
-                IconText {
-                    glyph: "\ue7fd"
-                    text: dialog.look.teacher
-                    color: dialog.look.teacherColor
-                    pixelSize: 14
-                }
-            }
-            IconText {
-                visible: dialog.look.messageRow && dialog.look.hasMessage
-                Layout.alignment: Qt.AlignHCenter
-                glyph: "\ue0c9"
-                text: dialog.look.message
-                color: "#C96F46"
-                pixelSize: 14
-            }
-            Rectangle {
-                visible: dialog.look.reservation
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                implicitHeight: reservationRows.implicitHeight + 16
-                radius: 8
-                color: "#A15D00"
-
-                ColumnLayout {
-                    id: reservationRows
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    RowLayout {
-                        Layout.fillWidth: true
-                        InfoText {
-                            Layout.fillWidth: true
-                            text: dialog.look.reservationTitle
-                            textFormat: Text.PlainText
-                            color: "white"
-                            font.family: "Roboto"
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                            elide: Text.ElideRight
-                        }
-                        InfoText {
-                            text: dialog.look.reservationStart + " - " + dialog.look.reservationEnd
-                            textFormat: Text.PlainText
-                            color: "#95A1AC"
-                            font.family: "Roboto"
-                            font.pixelSize: 14
-                        }
+                RowLayout {
+                    visible: dialog.look.roomRow
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 12
+                    LessonBadge {
+                        look: dialog.look
                     }
                     IconText {
-                        visible: dialog.look.reservedRoom
-                        Layout.alignment: Qt.AlignHCenter
                         glyph: "\ue0c8"
-                        text: "Reservierter Raum: " + dialog.look.reservationRoom
+                        text: dialog.look.room
+                        color: dialog.look.roomColor
                         pixelSize: 14
+                    }
+                    IconText {
+                        glyph: "\ue7fd"
+                        text: dialog.look.teacher
+                        color: dialog.look.teacherColor
+                        pixelSize: 14
+                    }
+                }
+                IconText {
+                    visible: dialog.look.messageRow && dialog.look.hasMessage
+                    Layout.alignment: Qt.AlignHCenter
+                    glyph: "\ue0c9"
+                    text: dialog.look.message
+                    color: "#C96F46"
+                    pixelSize: 14
+                }
+                Rectangle {
+                    visible: dialog.look.reservation
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    implicitHeight: reservationRows.implicitHeight + 16
+                    radius: 8
+                    color: "#A15D00"
+
+                    ColumnLayout {
+                        id: reservationRows
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        RowLayout {
+                            Layout.fillWidth: true
+                            InfoText {
+                                Layout.fillWidth: true
+                                text: dialog.look.reservationTitle
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.family: "Roboto"
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                            }
+                            InfoText {
+                                text: dialog.look.reservationStart + " - " + dialog.look.reservationEnd
+                                textFormat: Text.PlainText
+                                color: "#95A1AC"
+                                font.family: "Roboto"
+                                font.pixelSize: 14
+                            }
+                        }
+                        IconText {
+                            visible: dialog.look.reservedRoom
+                            Layout.alignment: Qt.AlignHCenter
+                            glyph: "\ue0c8"
+                            text: "Reservierter Raum: " + dialog.look.reservationRoom
+                            pixelSize: 14
+                        }
                     }
                 }
             }

@@ -76,6 +76,37 @@ private slots:
         QCOMPARE(frames.transform().map(QPointF(0, 0)), QPointF(50, 25));
     }
 
+    // A dialog card that starts flipped and three times its size and shrinks through nothing.
+    void scaleThroughNothingShowsNothingThere_data() {
+        QTest::addColumn<bool>("drawsMirrored");
+        QTest::addColumn<int>("elapsed");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("flipped, three times") << true << 0 << 1.0;
+        QTest::newRow("flipped, half way") << true << 150 << 1.0;
+        QTest::newRow("near nothing") << true << 194 << 0.0;
+        QTest::newRow("settled") << true << 300 << 1.0;
+        QTest::newRow("no mirroring: flipped") << false << 0 << 0.0;
+        QTest::newRow("no mirroring: near nothing") << false << 194 << 0.0;
+        QTest::newRow("no mirroring: growing") << false << 250 << 1.0;
+    }
+    void scaleThroughNothingShowsNothingThere() {
+        QFETCH(bool, drawsMirrored);
+        QFETCH(int, elapsed);
+        QFETCH(double, opacity);
+        AnimationInfo info(
+            [](QObject *parent) -> QList<AnimationEffect *> {
+                auto *scale = effect<ScaleEffect>(parent, 0, 300, QPointF(-3, -3), QPointF(1, 1));
+                scale->setProperty("curve", int(QEasingCurve::InOutQuad));
+                return {scale};
+            },
+            false, false);
+        PageLoadAnimation frames;
+        frames.setInfo(&info);
+        frames.setProperty("drawsMirrored", drawsMirrored);
+        frames.setProperty("elapsed", elapsed);
+        QCOMPARE(frames.opacity(), opacity);
+    }
+
     void tiltIsAPerspectiveRotation() {
         const QMatrix4x4 flat = tiltMatrix({0, 0});
         QMatrix4x4 expected;
