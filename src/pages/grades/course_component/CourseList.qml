@@ -1,0 +1,63 @@
+import QtQuick
+import Tafelo.Kit
+import Tafelo.Pages
+
+// A course list: one course row per shown course, the empty card for an empty list. Pulling a
+// list with rows down runs pullAction, with a ring at the top until it ends.
+Item {
+    id: list
+
+    required property VisibleCoursesModel courses
+    required property bool empty
+    // A function that may return a PendingAction.
+    property var pullAction
+    signal opened(int row)
+
+    EmptyGradesWidget {
+        objectName: "emptyGrades"
+        anchors.centerIn: parent
+        width: Math.min(parent.width, 400)
+        visible: list.empty
+    }
+
+    BusyState {
+        id: pulling
+    }
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        z: 1
+        width: 40
+        height: 40
+        radius: 20
+        color: VantorTheme.primaryBackground
+        visible: pulling.busy
+
+        MyCircularProgressIndicator {
+            anchors.fill: parent
+            size: 28
+            color: VantorTheme.primary
+        }
+    }
+
+    ListView {
+        id: view
+        objectName: "courseList"
+        anchors.fill: parent
+        visible: !list.empty
+        clip: true
+        spacing: 8
+        boundsBehavior: Flickable.DragOverBounds
+        model: list.courses
+        onDragEnded: {
+            if (contentY < -70 && list.pullAction)
+                pulling.run(list.pullAction);
+        }
+        delegate: CourseComponentWidget {
+            required property int index
+            width: ListView.view.width
+            onTapped: list.opened(index)
+        }
+    }
+}

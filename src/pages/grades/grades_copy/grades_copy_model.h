@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pages/grades/grades_page_model.h"
+#include "vantor/kit/pending_action.h"
+
+// The older grades page: the current grades with a summary of two lines, loaded when it opens;
+// its loads leave the store's busy flag alone.
+class GradesCopyModel : public GradesPageModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit GradesCopyModel(QObject *parent = nullptr);
+
+    QCoro::Task<bool> firstLoad();
+    QCoro::Task<bool> refreshAction(bool compact);
+    QCoro::Task<std::optional<bool>> pullAction(bool compact);
+
+    Q_INVOKABLE PendingAction *refresh(bool compact);
+    Q_INVOKABLE PendingAction *pullToRefresh(bool compact);
+    Q_INVOKABLE void sort(bool compact);
+    Q_INVOKABLE void toggleHiding(bool compact);
+    Q_INVOKABLE void openSemesters(bool compact);
+
+protected:
+    void contextSet() override;
+    void pageStarted() override;
+
+private:
+    bool m_started = false;
+    std::optional<bool> m_wideListRefreshResult;
+    std::optional<bool> m_compactRefreshButtonResult;
+    std::optional<bool> m_compactListRefreshResult;
+};
