@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Tafelo.Kit
+import Tafelo.Pages
 
 // The period's name over its figures: average, plus points and, where shown, the course count.
 ColumnLayout {
     id: figures
 
-    required property GradesPageModel model
+    required property GradesModel model
     property bool showCount: true
     property string courseCount
 
@@ -17,17 +18,20 @@ ColumnLayout {
         property alias valueColor: valueText.color
         property alias label: labelText.text
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         spacing: 2
 
         InfoText {
             id: valueText
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             font: VantorTheme.headlineMedium.font
         }
         InfoText {
             id: labelText
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             font: VantorTheme.bodySmall.font
             color: VantorTheme.secondaryText
         }
@@ -39,22 +43,22 @@ ColumnLayout {
         color: VantorTheme.alternate
     }
 
-    ShrinkToFit {
+    InfoText {
+        objectName: "periodName"
         Layout.fillWidth: true
-        Layout.preferredHeight: implicitHeight
-        horizontalAlignment: Qt.AlignHCenter
-
-        InfoText {
-            objectName: "periodName"
-            width: Math.max(implicitWidth, figures.width)
-            text: figures.model.periodName
-            textFormat: Text.PlainText
-            maximumLineCount: 2
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            font: VantorTheme.headlineSmall.font
-            color: VantorTheme.primaryText
-        }
+        Layout.preferredHeight: 56
+        text: figures.model.periodName
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: VantorTheme.headlineSmall.font.family
+        font.pixelSize: 24
+        font.bold: true
+        color: VantorTheme.primaryText
     }
 
     RowLayout {

@@ -108,9 +108,9 @@ void GradesModel::openSemesters(bool compact) {
 }
 
 void GradesModel::openSemesterSettings() {
-    const std::optional<Json> current = returnCurrentSemester(context().appState->semester());
-    if (!current)
+    if (!showSemesterSettings())
         return;
+    const std::optional<Json> current = returnCurrentSemester(context().appState->semester());
     log(u"GRADES_PAGE_Icon_wp93j3do_ON_TAP"_s);
     log(u"Icon_navigate_to"_s);
     if (context().router)

@@ -71,20 +71,21 @@ TafeloPage {
         required property GradesCopyModel model
         spacing: 8
 
-        ShrinkToFit {
+        InfoText {
             Layout.fillWidth: true
-            Layout.preferredHeight: implicitHeight
-            horizontalAlignment: Qt.AlignHCenter
-
-            InfoText {
-                text: summary.model.periodName
-                textFormat: Text.PlainText
-                maximumLineCount: 2
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font: VantorTheme.headlineSmall.font
-                color: VantorTheme.primaryText
-            }
+            Layout.preferredHeight: 56
+            text: summary.model.periodName
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: VantorTheme.headlineSmall.font.family
+            font.pixelSize: 24
+            font.bold: true
+            color: VantorTheme.primaryText
         }
         Line {
             label: "Durchschnitt:"

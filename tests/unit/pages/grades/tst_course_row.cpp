@@ -3,6 +3,7 @@
 #include "pages/grades/course_component/course_row.h"
 
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -96,11 +97,10 @@ private slots:
     void tapPushesTheExamList_data() {
         QTest::addColumn<qint64>("periodId"); // -1: none
         QTest::addColumn<int>("isSemester");  // -1: none
-        QTest::addColumn<QString>("arguments");
-        const QString course = uR"("course":{"courseId":3,"courseName":"Chemie","info":{"average":5.0}})"_s;
-        QTest::newRow("all three") << qint64(12) << 1 << u"{"_s + course + uR"(,"periodId":12,"isSemester":true})"_s;
-        QTest::newRow("no period id") << qint64(-1) << 0 << u"{"_s + course + uR"(,"isSemester":false})"_s;
-        QTest::newRow("course only") << qint64(-1) << -1 << u"{"_s + course + u"}"_s;
+        QTest::addColumn<QStringList>("query");
+        QTest::newRow("all three") << qint64(12) << 1 << QStringList{"course", "periodId=12", "isSemester=true"};
+        QTest::newRow("no period id") << qint64(-1) << 0 << QStringList{"course", "isSemester=false"};
+        QTest::newRow("course only") << qint64(-1) << -1 << QStringList{"course"};
     }
     void tapPushesTheExamList() {
         QFETCH(qint64, periodId);
@@ -113,8 +113,16 @@ private slots:
         if (isSemester >= 0)
             target.isSemester = isSemester == 1;
         pushCourseExams(fixture.context(), course, target);
-        QCOMPARE(fixture.router.location().section(u'?', 0, 0), u"/exams2"_s);
-        QTEST(QString::fromStdString(writeJson(fixture.pageArguments())), "arguments");
+        const QUrl location(fixture.router.location());
+        QCOMPARE(location.path(), u"/exams2"_s);
+        QStringList sent;
+        for (const auto &[key, value] : QUrlQuery(location).queryItems(QUrl::FullyDecoded))
+            sent.append(key == u"course"_s ? key : key + u'=' + value);
+        QFETCH(QStringList, query);
+        sent.sort();
+        query.sort();
+        QCOMPARE(sent, query);
+        QCOMPARE(writeJson(fixture.pageArguments().at("course")), writeJson(course));
         QCOMPARE(fixture.sink.events,
                  (QStringList{u"COURSE_COMPONENT_listContainer_ON_TAP"_s, u"listContainer_navigate_to"_s}));
     }

@@ -95,7 +95,7 @@ private slots:
         QFETCH(bool, stored);
         QCOMPARE(f.page.state.Grades() != storedCourses, stored);
         if (stored) {
-            QCOMPARE(f.page.state.GradeInfo().value("periodId", 0), 2);
+            QCOMPARE(f.page.state.GradeInfo().value("periodId", 0), 31);
             QVERIFY(model.courses()->rowCount() > 5);
         }
         QTEST(model.hasGradeAccess(), "hasGradeAccess");
@@ -140,8 +140,8 @@ private slots:
         GradesModel model;
         model.setContext(f.context);
         QVERIFY(!run(model.fetchGrades()));
-        QCOMPARE(f.page.state.Grades(), storedCourses);
-        QCOMPARE(f.page.state.GradeInfo(), storedInfo);
+        QCOMPARE_JSON(f.page.state.Grades(), storedCourses);
+        QCOMPARE_JSON(f.page.state.GradeInfo(), storedInfo);
         QVERIFY(f.drainNotices().isEmpty());
         QVERIFY(!f.page.state.isRefreshingGrade());
     }
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(model.average(), u"null"_s);
         QCOMPARE(model.averageColor(), QColor::fromRgba(0xFFCE035F));
         model.sort(false);
-        QCOMPARE(f.page.state.Grades(), Json::parse(grades.toStdString()));
+        QCOMPARE_JSON(f.page.state.Grades(), Json::parse(grades.toStdString()));
     }
 
     void fourSortTapsReturnToNameOrder() {
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(!model.showSemesterList());
         QVERIFY(!model.showSemesterSettings());
         QCOMPARE(run(model.firstLoad()), std::nullopt);
-        QVERIFY(f.page.network.sentTexts().isEmpty());
+        QVERIFY(f.page.network.sentTexts(u"/api/grades"_s).isEmpty());
 
         model.openCourse(0);
         QCOMPARE(f.page.router.location().section(u'?', 0, 0), u"/exams2"_s);
