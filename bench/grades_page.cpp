@@ -35,8 +35,9 @@ QByteArray gradesAnswer() {
                              {"isPlusPointsPositive", " "},
                              {"isNoCourseAvg", withoutAverage}}}});
     }
-    const Json answer{{"data", courses},
-                      {"info", {{"periodName", "HS 2026"}, {"periodId", 2}, {"average", 4.6}, {"plusPoints", 3.5}}}};
+    const Json answer{
+        {"data", courses},
+        {"info", {{"periodName", "HS 2026"}, {"periodId", 2}, {"average", 4.6}, {"plusPoints", 3.5}}}};
     return QByteArray::fromStdString(writeJson(answer));
 }
 

@@ -104,8 +104,9 @@ QCoro::Task<std::optional<bool>> GradesPageModel::pullToRefreshAction(QString pu
     const bool loaded = ::loadEnded(outcome);
     context.analytics->logFirebaseEvent(u"ListView_show_snack_bar"_s);
     if (context.snackBars)
-        context.snackBars->show(loaded ? SnackBarService::Notice{u"Updated"_s, NoticeKind::Success, 4000}
-                                       : SnackBarService::Notice{u"Fehlgeschlagen"_s, NoticeKind::Failure, 4000});
+        context.snackBars->show(
+            loaded ? SnackBarService::Notice{u"Updated"_s, NoticeKind::Success, 4000}
+                   : SnackBarService::Notice{u"Fehlgeschlagen"_s, NoticeKind::Failure, 4000});
     co_return loaded;
 }
 

@@ -33,9 +33,10 @@ public:
     Q_INVOKABLE void openGrades() { m_fixture.services().router()->goNamed(u"Grades"_s); }
     Q_INVOKABLE void openSemester() {
         m_fixture.services().router()->goNamed(
-            u"Grades"_s, {{u"isSemester"_s, u"true"_s},
-                          {u"semesterCourses"_s,
-                           uR"({"info":{"periodName":"FS 2026","periodId":1,"average":4.75},"data":[{"courseName":"Latein","info":{"average":5.0}}]})"_s}});
+            u"Grades"_s,
+            {{u"isSemester"_s, u"true"_s},
+             {u"semesterCourses"_s,
+              uR"({"info":{"periodName":"FS 2026","periodId":1,"average":4.75},"data":[{"courseName":"Latein","info":{"average":5.0}}]})"_s}});
     }
 
 private:

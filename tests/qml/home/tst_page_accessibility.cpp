@@ -109,8 +109,10 @@ private slots:
                               << u"MealDetailsWidget"_s << 400 << none << none << none;
         QTest::newRow("semester overview")
             << u"SemesterNew2"_s << none << u"SemesterNew2Widget"_s << 400 << none << none << none;
-        QTest::newRow("grades, narrow") << u"Grades"_s << none << u"GradesWidget"_s << 400 << none << none << none;
-        QTest::newRow("grades, wide") << u"Grades"_s << none << u"GradesWidget"_s << 1280 << none << none << none;
+        QTest::newRow("grades, narrow")
+            << u"Grades"_s << none << u"GradesWidget"_s << 400 << none << none << none;
+        QTest::newRow("grades, wide")
+            << u"Grades"_s << none << u"GradesWidget"_s << 1280 << none << none << none;
         QTest::newRow("grades, past semester")
             << u"Grades"_s << u"isSemester=true"_s << u"GradesWidget"_s << 400 << none << none << none;
         QTest::newRow("older grades page")

@@ -41,23 +41,31 @@ Item {
         }
     }
 
-    ListView {
-        id: view
+    Flickable {
         objectName: "courseList"
         anchors.fill: parent
         visible: !list.empty
         clip: true
-        spacing: 8
+        contentHeight: rows.implicitHeight
         boundsBehavior: Flickable.DragOverBounds
-        model: list.courses
         onDragEnded: {
             if (contentY < -70 && list.pullAction)
                 pulling.run(list.pullAction);
         }
-        delegate: CourseComponentWidget {
-            required property int index
-            width: ListView.view.width
-            onTapped: list.opened(index)
+
+        Column {
+            id: rows
+            width: parent.width
+            spacing: 8
+
+            Repeater {
+                model: list.courses
+                delegate: CourseComponentWidget {
+                    required property int index
+                    width: parent ? parent.width : 0
+                }
+                onItemAdded: (index, item) => item.tapped.connect(() => list.opened(item.index))
+            }
         }
     }
 }

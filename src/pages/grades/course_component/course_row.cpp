@@ -16,8 +16,8 @@ CourseRowLook courseRowLook(const Json &course) {
         .plusPointsBox = plusPositive ? GradeColor::accent3 : GradeColor::accent1,
         .plusPointsColor = presenceColor(plusPositive),
         .average = averageText(course),
-        .background = recordFlag(course, {"courseCounts"}) ? GradeColor::alternate
-                                                           : GradeColor::secondaryBackground,
+        .background =
+            recordFlag(course, {"courseCounts"}) ? GradeColor::alternate : GradeColor::secondaryBackground,
         .withoutAverage = recordFlag(course, {"info", "isNoCourseAvg"}),
     };
 }

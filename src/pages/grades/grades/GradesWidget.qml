@@ -55,22 +55,9 @@ TafeloPage {
             model: pageModel.noPermissionComponentModel
         }
 
-        Loader {
-            anchors.fill: parent
-            active: pageModel.hasGradeAccess
-            sourceComponent: root.compact ? compactLayout : wideLayout
-        }
-    }
-
-    component Card: Rectangle {
-        radius: 12
-        color: VantorTheme.secondaryBackground
-    }
-
-    Component {
-        id: wideLayout
-
         ColumnLayout {
+            anchors.fill: parent
+            visible: pageModel.hasGradeAccess && !root.compact
             objectName: "wideGrades"
             spacing: 10
 
@@ -117,12 +104,10 @@ TafeloPage {
                 }
             }
         }
-    }
-
-    Component {
-        id: compactLayout
 
         RowLayout {
+            anchors.fill: parent
+            visible: pageModel.hasGradeAccess && root.compact
             objectName: "compactGrades"
             spacing: 10
 
@@ -166,5 +151,10 @@ TafeloPage {
                 }
             }
         }
+    }
+
+    component Card: Rectangle {
+        radius: 12
+        color: VantorTheme.secondaryBackground
     }
 }

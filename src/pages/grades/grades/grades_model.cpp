@@ -74,8 +74,8 @@ QCoro::Task<bool> GradesModel::refreshAction() {
 
 QCoro::Task<std::optional<bool>> GradesModel::pullAction(bool compact) {
     const QPointer<GradesModel> self(this);
-    const QString event =
-        compact ? u"GRADES_ListView_ax0wn9jl_ON_PULL_TO_REFR"_s : u"GRADES_ListView_o6jyz26a_ON_PULL_TO_REFR"_s;
+    const QString event = compact ? u"GRADES_ListView_ax0wn9jl_ON_PULL_TO_REFR"_s
+                                  : u"GRADES_ListView_o6jyz26a_ON_PULL_TO_REFR"_s;
     const std::optional<bool> result = co_await pullToRefreshAction(event);
     if (self && result)
         (compact ? self->m_compactListRefreshResult : self->m_wideListRefreshResult) = result;

@@ -35,11 +35,96 @@ TafeloPage {
         model: pageModel.noPermissionComponentModel
     }
 
-    Loader {
+
+    Item {
         anchors.fill: parent
         anchors.margins: 10
-        active: pageModel.hasGradeAccess
-        sourceComponent: root.compact ? compactLayout : wideLayout
+
+        ColumnLayout {
+            anchors.fill: parent
+            visible: pageModel.hasGradeAccess && !root.compact
+            spacing: 10
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: wideSummary.implicitHeight + 24
+
+                Summary {
+                    id: wideSummary
+                    model: pageModel
+                    anchors.fill: parent
+                    anchors.margins: 12
+                }
+            }
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    spacing: 8
+
+                    Controls {
+                        Layout.fillWidth: true
+                        model: pageModel
+                        compact: false
+                    }
+                    CourseList {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        courses: pageModel.courses
+                        empty: pageModel.coursesEmpty
+                        pullAction: () => pageModel.pullToRefresh(false)
+                        onOpened: row => pageModel.openCourse(row)
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            visible: pageModel.hasGradeAccess && root.compact
+            spacing: 10
+
+            Card {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 400
+                Layout.fillHeight: true
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 12
+
+                    Summary {
+                        Layout.fillWidth: true
+                        model: pageModel
+                    }
+                    Controls {
+                        Layout.fillWidth: true
+                        model: pageModel
+                        compact: true
+                    }
+                    Item {
+                        Layout.fillHeight: true
+                    }
+                }
+            }
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                CourseList {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    courses: pageModel.courses
+                    empty: pageModel.coursesEmpty
+                    pullAction: () => pageModel.pullToRefresh(true)
+                    onOpened: row => pageModel.openCourse(row)
+                }
+            }
+        }
     }
 
     component Card: Rectangle {
@@ -147,96 +232,6 @@ TafeloPage {
             family: "Font Awesome 6 Free"
             weight: Font.Black
             onClicked: controls.model.sort(controls.compact)
-        }
-    }
-
-    Component {
-        id: wideLayout
-
-        ColumnLayout {
-            spacing: 10
-
-            Card {
-                Layout.fillWidth: true
-                implicitHeight: wideSummary.implicitHeight + 24
-
-                Summary {
-                    id: wideSummary
-                    model: pageModel
-                    anchors.fill: parent
-                    anchors.margins: 12
-                }
-            }
-            Card {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    spacing: 8
-
-                    Controls {
-                        Layout.fillWidth: true
-                        model: pageModel
-                        compact: false
-                    }
-                    CourseList {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        courses: pageModel.courses
-                        empty: pageModel.coursesEmpty
-                        pullAction: () => pageModel.pullToRefresh(false)
-                        onOpened: row => pageModel.openCourse(row)
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: compactLayout
-
-        RowLayout {
-            spacing: 10
-
-            Card {
-                Layout.fillWidth: true
-                Layout.maximumWidth: 400
-                Layout.fillHeight: true
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    spacing: 12
-
-                    Summary {
-                        Layout.fillWidth: true
-                        model: pageModel
-                    }
-                    Controls {
-                        Layout.fillWidth: true
-                        model: pageModel
-                        compact: true
-                    }
-                    Item {
-                        Layout.fillHeight: true
-                    }
-                }
-            }
-            Card {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                CourseList {
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    courses: pageModel.courses
-                    empty: pageModel.coursesEmpty
-                    pullAction: () => pageModel.pullToRefresh(true)
-                    onOpened: row => pageModel.openCourse(row)
-                }
-            }
         }
     }
 }

@@ -38,9 +38,9 @@ QCoro::Task<bool> GradesCopyModel::refreshAction(bool compact) {
             self->m_compactRefreshButtonResult = loaded;
         context.analytics->logFirebaseEvent(u"IconButton_show_snack_bar"_s);
         if (context.snackBars)
-            context.snackBars->show(loaded
-                                        ? SnackBarService::Notice{u"Noten aktualisiert"_s, NoticeKind::Success, 1400}
-                                        : SnackBarService::Notice{u"Fehlgeschlagen"_s, NoticeKind::Failure, 4000});
+            context.snackBars->show(
+                loaded ? SnackBarService::Notice{u"Noten aktualisiert"_s, NoticeKind::Success, 1400}
+                       : SnackBarService::Notice{u"Fehlgeschlagen"_s, NoticeKind::Failure, 4000});
     }
     if (self)
         emit self->viewChanged();
@@ -49,8 +49,8 @@ QCoro::Task<bool> GradesCopyModel::refreshAction(bool compact) {
 
 QCoro::Task<std::optional<bool>> GradesCopyModel::pullAction(bool compact) {
     const QPointer<GradesCopyModel> self(this);
-    const QString event =
-        compact ? u"GRADES_COPY_ListView_5ygafywo_ON_PULL_TO"_s : u"GRADES_COPY_ListView_pvhgifn6_ON_PULL_TO"_s;
+    const QString event = compact ? u"GRADES_COPY_ListView_5ygafywo_ON_PULL_TO"_s
+                                  : u"GRADES_COPY_ListView_pvhgifn6_ON_PULL_TO"_s;
     const std::optional<bool> result = co_await pullToRefreshAction(event);
     if (self && result)
         (compact ? self->m_compactListRefreshResult : self->m_wideListRefreshResult) = result;
@@ -66,7 +66,8 @@ PendingAction *GradesCopyModel::pullToRefresh(bool compact) {
 }
 
 void GradesCopyModel::sort(bool compact) {
-    sortTapped(compact ? u"GRADES_COPY_PAGE_Row_vkz312ek_ON_TAP"_s : u"GRADES_COPY_PAGE_Row_hg5zp53m_ON_TAP"_s);
+    sortTapped(compact ? u"GRADES_COPY_PAGE_Row_vkz312ek_ON_TAP"_s
+                       : u"GRADES_COPY_PAGE_Row_hg5zp53m_ON_TAP"_s);
 }
 
 void GradesCopyModel::toggleHiding(bool compact) {

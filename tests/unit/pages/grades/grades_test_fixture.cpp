@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 
 GradesFixture::GradesFixture()
     : context(page.context()) {
-    const ApiCallResponse login = QCoro::waitFor(
-        LoginCall::call(context.backend, demoSchool, demoEmail, demoPassword));
+    const ApiCallResponse login =
+        QCoro::waitFor(LoginCall::call(context.backend, demoSchool, demoEmail, demoPassword));
     const std::optional<Json> access = readField(login.decodedBody, "$.access");
     const std::optional<Json> refresh = LoginCall::refresh(login.decodedBody);
     if (access && access->is_string())
@@ -22,8 +22,9 @@ GradesFixture::GradesFixture()
 QStringList GradesFixture::drainNotices() {
     QStringList shown;
     while (page.snackBars.isShowing()) {
-        shown.append(u"%1|%2|%3"_s.arg(page.snackBars.text(), page.snackBars.backgroundColor().name(QColor::HexArgb))
-                         .arg(page.snackBars.durationMs()));
+        shown.append(
+            u"%1|%2|%3"_s.arg(page.snackBars.text(), page.snackBars.backgroundColor().name(QColor::HexArgb))
+                .arg(page.snackBars.durationMs()));
         page.snackBars.dismiss();
     }
     return shown;

@@ -26,17 +26,25 @@ private slots:
         QTest::addColumn<bool>("plusPositive");
         QTest::addColumn<bool>("withoutAverage");
         QTest::newRow("flag true, average 5") << R"({"average":5,"plusPoints":1,"isPlusPointsPositive":true})"
-                                              << "5" << "1" << true << false;
+                                              << "5"
+                                              << "1" << true << false;
         QTest::newRow("flag false still set, average 5.0")
-            << R"({"average":5.0,"plusPoints":1.5,"isPlusPointsPositive":false})" << "5.0" << "1.5" << true << false;
+            << R"({"average":5.0,"plusPoints":1.5,"isPlusPointsPositive":false})"
+            << "5.0"
+            << "1.5" << true << false;
         QTest::newRow("flag blank text") << R"({"average":4.25,"plusPoints":0,"isPlusPointsPositive":" "})"
-                                         << "4.25" << "0" << true << false;
+                                         << "4.25"
+                                         << "0" << true << false;
         QTest::newRow("flag null, average null")
-            << R"({"average":null,"plusPoints":-0.5,"isPlusPointsPositive":null,"isNoCourseAvg":true})" << "--"
+            << R"({"average":null,"plusPoints":-0.5,"isPlusPointsPositive":null,"isNoCourseAvg":true})"
+            << "--"
             << "-0.5" << false << true;
-        QTest::newRow("flag and average missing") << R"({"plusPoints":"2"})" << "--" << "2" << false << false;
-        QTest::newRow("no-average flag not true") << R"({"isNoCourseAvg":"true"})" << "--" << "null" << false
-                                                  << false;
+        QTest::newRow("flag and average missing") << R"({"plusPoints":"2"})"
+                                                  << "--"
+                                                  << "2" << false << false;
+        QTest::newRow("no-average flag not true") << R"({"isNoCourseAvg":"true"})"
+                                                  << "--"
+                                                  << "null" << false << false;
     }
     void look() {
         QFETCH(QString, info);
@@ -55,9 +63,11 @@ private slots:
         QTest::addColumn<QStringList>("texts"); // name, counter, weight
         QTest::addColumn<uint>("background");
         QTest::newRow("counts") << R"({"courseName":"Deutsch","courseCounts":true,
-            "info":{"averageCounter":3,"weight":2.0}})" << QStringList{"Deutsch", "3", "2.0"} << 0xFF262D34u;
+            "info":{"averageCounter":3,"weight":2.0}})"
+                                << QStringList{"Deutsch", "3", "2.0"} << 0xFF262D34u;
         QTest::newRow("does not count") << R"({"courseName":"Sport","courseCounts":false,
-            "info":{"averageCounter":0,"weight":1}})" << QStringList{"Sport", "0", "1"} << 0xFF1A1F24u;
+            "info":{"averageCounter":0,"weight":1}})"
+                                        << QStringList{"Sport", "0", "1"} << 0xFF1A1F24u;
         QTest::newRow("nothing but a name") << R"({"courseName":"Musik","courseCounts":"true"})"
                                             << QStringList{"Musik", "null", "null"} << 0xFF1A1F24u;
         QTest::newRow("not an object") << "[1]" << QStringList{"null", "null", "null"} << 0xFF1A1F24u;
@@ -98,7 +108,8 @@ private slots:
         QTest::addColumn<qint64>("periodId"); // -1: none
         QTest::addColumn<int>("isSemester");  // -1: none
         QTest::addColumn<QStringList>("query");
-        QTest::newRow("all three") << qint64(12) << 1 << QStringList{"course", "periodId=12", "isSemester=true"};
+        QTest::newRow("all three") << qint64(12) << 1
+                                   << QStringList{"course", "periodId=12", "isSemester=true"};
         QTest::newRow("no period id") << qint64(-1) << 0 << QStringList{"course", "isSemester=false"};
         QTest::newRow("course only") << qint64(-1) << -1 << QStringList{"course"};
     }

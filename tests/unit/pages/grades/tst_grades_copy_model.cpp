@@ -24,10 +24,10 @@ private slots:
         QTest::addColumn<QStringList>("notices");
         const QString updated = u"Noten aktualisiert!|#4c02fff4|4000"_s;
         const QString reloading = u"Neu Laden...|#5cff5100|2000"_s;
-        QTest::newRow("compact, stored") << true << false
-                                         << QStringList{updated, u"Noten aktualisiert|#4c02fff4|1400"_s};
-        QTest::newRow("compact, failed") << true << true
-                                         << QStringList{reloading, u"Fehlgeschlagen|#4cce035f|4000"_s};
+        QTest::newRow("compact, stored")
+            << true << false << QStringList{updated, u"Noten aktualisiert|#4c02fff4|1400"_s};
+        QTest::newRow("compact, failed")
+            << true << true << QStringList{reloading, u"Fehlgeschlagen|#4cce035f|4000"_s};
         QTest::newRow("wide, stored") << false << false << QStringList{updated};
         QTest::newRow("wide, failed") << false << true << QStringList{reloading};
     }
@@ -64,8 +64,9 @@ private slots:
         QVERIFY(run(model.firstLoad()));
         QVERIFY(!model.hasGradeAccess());
         QVERIFY(f.drainNotices().isEmpty());
-        QCOMPARE(f.page.sink.events.mid(0, 3), (QStringList{u"screen_view"_s, u"GRADES_COPY_GradesCopy_ON_INIT_STATE"_s,
-                                                           u"GradesCopy_action_block"_s}));
+        QCOMPARE(f.page.sink.events.mid(0, 3),
+                 (QStringList{u"screen_view"_s, u"GRADES_COPY_GradesCopy_ON_INIT_STATE"_s,
+                              u"GradesCopy_action_block"_s}));
     }
 };
 

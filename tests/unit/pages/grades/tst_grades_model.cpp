@@ -54,16 +54,16 @@ private slots:
         QTest::addColumn<int>("requests");
         QTest::newRow("2xx") << "" << true << true << true << false << QStringList{updated} << 1;
         QTest::newRow("404") << "denied" << true << false << false << false << QStringList{} << 1;
-        QTest::newRow("500, renewal fails") << "500 renewal-500" << false << false << true << true
-                                            << QStringList{reloading} << 1;
-        QTest::newRow("401, renewal, 2xx") << "expired" << true << true << true << false
-                                           << QStringList{reloading, updated} << 2;
-        QTest::newRow("401, renewal, 404") << "expired denied" << true << false << false << false
-                                           << QStringList{reloading} << 2;
-        QTest::newRow("500, renewal, 500") << "500" << false << false << true << true
-                                           << QStringList{reloading, failed} << 2;
-        QTest::newRow("no connection") << "offline" << false << false << true << true
-                                       << QStringList{reloading} << 1;
+        QTest::newRow("500, renewal fails")
+            << "500 renewal-500" << false << false << true << true << QStringList{reloading} << 1;
+        QTest::newRow("401, renewal, 2xx")
+            << "expired" << true << true << true << false << QStringList{reloading, updated} << 2;
+        QTest::newRow("401, renewal, 404")
+            << "expired denied" << true << false << false << false << QStringList{reloading} << 2;
+        QTest::newRow("500, renewal, 500")
+            << "500" << false << false << true << true << QStringList{reloading, failed} << 2;
+        QTest::newRow("no connection")
+            << "offline" << false << false << true << true << QStringList{reloading} << 1;
         QTest::newRow("2xx not JSON, renewal, again")
             << "malformed" << false << false << true << true << QStringList{reloading, failed} << 2;
     }
@@ -207,9 +207,12 @@ private slots:
     void storedValuesOfAnotherKindShowEmpty_data() {
         QTest::addColumn<QString>("grades");
         QTest::addColumn<QString>("info");
-        QTest::newRow("none") << "null" << "null";
-        QTest::newRow("object and list") << R"({"courseName":"A"})" << "[1,2]";
-        QTest::newRow("texts") << R"("Mathe")" << R"("info")";
+        QTest::newRow("none") << "null"
+                              << "null";
+        QTest::newRow("object and list") << R"({"courseName":"A"})"
+                                         << "[1,2]";
+        QTest::newRow("texts") << R"("Mathe")"
+                               << R"("info")";
     }
     void storedValuesOfAnotherKindShowEmpty() {
         QFETCH(QString, grades);
@@ -256,7 +259,8 @@ private slots:
 
     void eyeHidesCoursesWithoutAverage() {
         GradesFixture f;
-        f.page.state.setGrades(Json::array({course("A", nullptr, {{"isNoCourseAvg", true}}), course("B", 4.0)}));
+        f.page.state.setGrades(
+            Json::array({course("A", nullptr, {{"isNoCourseAvg", true}}), course("B", 4.0)}));
         GradesModel model;
         model.setContext(f.context);
         QCOMPARE(model.eyeIcon(), u"\uf06e"_s);
@@ -269,7 +273,8 @@ private slots:
         model.toggleHiding(false);
         QCOMPARE(names(model), (QStringList{u"A"_s, u"B"_s}));
         QCOMPARE(f.page.sink.events.constLast(), u"Icon_update_app_state"_s);
-        QCOMPARE(f.page.sink.events.value(f.page.sink.events.size() - 2), u"GRADES_PAGE_Icon_mvisgmt9_ON_TAP"_s);
+        QCOMPARE(f.page.sink.events.value(f.page.sink.events.size() - 2),
+                 u"GRADES_PAGE_Icon_mvisgmt9_ON_TAP"_s);
     }
 
     void layoutRule_data() {
@@ -324,7 +329,8 @@ private slots:
 
     void semesterCoursesAloneShowTheCurrentGrades() {
         GradesFixture f;
-        PageArguments arguments(u"GradesWidget"_s, QUrl(), Json{{"semesterCourses", Json::parse(semesterRecord)}});
+        PageArguments arguments(u"GradesWidget"_s, QUrl(),
+                                Json{{"semesterCourses", Json::parse(semesterRecord)}});
         GradesModel model;
         model.setPageArguments(&arguments);
         model.setContext(f.context);
@@ -337,9 +343,11 @@ private slots:
         QTest::addColumn<QString>("semesters");
         QTest::addColumn<bool>("list");
         QTest::addColumn<bool>("settings");
-        const QString current = uR"([{"info":{"name":"A","isCurrent":"True"}},{"info":{"name":"B","isCurrent":true}}])"_s;
+        const QString current =
+            uR"([{"info":{"name":"A","isCurrent":"True"}},{"info":{"name":"B","isCurrent":true}}])"_s;
         QTest::newRow("student, current semester") << false << current << true << true;
-        QTest::newRow("student, none current") << false << uR"([{"info":{"isCurrent":"True"}}])"_s << true << false;
+        QTest::newRow("student, none current")
+            << false << uR"([{"info":{"isCurrent":"True"}}])"_s << true << false;
         QTest::newRow("student, no list") << false << u"null"_s << true << false;
         QTest::newRow("parent") << true << current << false << false;
     }
@@ -357,7 +365,8 @@ private slots:
         QFETCH(bool, settings);
         if (settings) {
             QCOMPARE(f.page.router.location().section(u'?', 0, 0), u"/editSemester"_s);
-            QCOMPARE(writeJson(f.page.pageArguments()), R"({"semester":{"info":{"name":"B","isCurrent":true}}})");
+            QCOMPARE(writeJson(f.page.pageArguments()),
+                     R"({"semester":{"info":{"name":"B","isCurrent":true}}})");
         } else {
             QVERIFY(f.page.sink.events.filter(u"wp93j3do"_s).isEmpty());
         }
