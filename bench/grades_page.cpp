@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray gradesAnswer() {
@@ -58,6 +60,24 @@ void BM_storeGradesAnswerAndRows(benchmark::State &state) {
     state.counters["shown rows"] = model.courses()->rowCount();
 }
 BENCHMARK(BM_storeGradesAnswerAndRows)->Unit(benchmark::kMicrosecond);
+
+// The rows alone: the stored list turned into the shown, filtered rows (two lists in turn, so that
+// every row changes).
+void BM_rowsOfStoredList(benchmark::State &state) {
+    const Json answer = *parseJson(gradesAnswer());
+    const Json first = answer.at("data");
+    Json second = first;
+    std::reverse(second.begin(), second.end());
+    CourseListModel courses;
+    VisibleCoursesModel shown(&courses);
+    bool flip = false;
+    for (auto _ : state) {
+        courses.setCourses(flip ? second : first, true);
+        flip = !flip;
+        benchmark::DoNotOptimize(shown.rowCount());
+    }
+}
+BENCHMARK(BM_rowsOfStoredList)->Unit(benchmark::kMicrosecond);
 
 void BM_sortTap(benchmark::State &state) {
     PageFixture fixture{PageFixture::ScriptedServer};
