@@ -9,8 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-GradesPageModel::GradesPageModel(QString elementType, QString screenName, QObject *parent)
+GradesPageModel::GradesPageModel(QString elementType, QString screenName, GradesPageEvents events,
+                                 QObject *parent)
     : PageModel(std::move(elementType), std::move(screenName), parent)
+    , m_events(std::move(events))
     , m_courses(new CourseListModel(this))
     , m_visibleCourses(new VisibleCoursesModel(m_courses, this)) {
     connect(this, &PageModel::pageArgumentsChanged, this, [this] { routeValuesChanged(); });
@@ -94,14 +96,17 @@ QCoro::Task<bool> GradesPageModel::updateGrades() {
     co_return ::loadEnded(outcome);
 }
 
-QCoro::Task<std::optional<bool>> GradesPageModel::pullToRefreshAction(QString pullEvent) {
+QCoro::Task<std::optional<bool>> GradesPageModel::pullAction(bool compact) {
+    const QPointer<GradesPageModel> self(this);
     const AppContext context = PageModel::context();
-    log(pullEvent);
+    log(m_events.pull[compact]);
     log(u"ListView_action_block"_s);
     const LoadOutcome outcome = co_await updateGradesOutcome();
     if (outcome == LoadOutcome::Superseded)
         co_return std::nullopt;
     const bool loaded = ::loadEnded(outcome);
+    if (self)
+        self->m_listRefreshResults[compact] = loaded;
     context.analytics->logFirebaseEvent(u"ListView_show_snack_bar"_s);
     if (context.snackBars)
         context.snackBars->show(
@@ -120,8 +125,12 @@ void GradesPageModel::openCourse(int shownRow) {
     m_courses->open(context(), m_visibleCourses->courseRow(shownRow));
 }
 
-void GradesPageModel::sortTapped(const QString &tapEvent) {
-    log(tapEvent);
+PendingAction *GradesPageModel::pullToRefresh(bool compact) {
+    return PendingAction::start(resultUnused(pullAction(compact)));
+}
+
+void GradesPageModel::sort(bool compact) {
+    log(m_events.sort[compact]);
     log(u"Row_update_page_state"_s);
     // (false, false) → (false, true) → (true, false) → (true, true) → (false, false)
     m_sortByAverage = m_sortByAverage != m_sortReversed;
@@ -135,16 +144,16 @@ void GradesPageModel::sortTapped(const QString &tapEvent) {
     followStore();
 }
 
-void GradesPageModel::eyeTapped(const QString &hideEvent, const QString &showEvent) {
+void GradesPageModel::toggleHiding(bool compact) {
     const bool hiding = hidesCoursesWithoutAverage();
-    log(hiding ? showEvent : hideEvent);
+    log(hiding ? m_events.show[compact] : m_events.hide[compact]);
     log(u"Icon_update_app_state"_s);
     context().appState->setIsNoGradeInvisible(!hiding);
     followStore();
 }
 
-void GradesPageModel::openSemesterList(const QString &tapEvent) {
-    log(tapEvent);
+void GradesPageModel::openSemesters(bool compact) {
+    log(m_events.semesterList[compact]);
     log(u"Icon_navigate_to"_s);
     if (context().router)
         context().router->pushNamed(u"SemesterNew"_s);

@@ -5,6 +5,7 @@
 #include "pages/grades/grades_load.h"
 #include "shell/page_model.h"
 #include "vantor/kit/cards/no_permission_component_models.h"
+#include "vantor/kit/pending_action.h"
 
 #include <QColor>
 #include <QCoro/QCoroTask>
@@ -12,7 +13,17 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <optional>
+
+// The tap events of a page's controls, wide layout first, then compact.
+struct GradesPageEvents {
+    std::array<QString, 2> pull;
+    std::array<QString, 2> sort;
+    std::array<QString, 2> hide; // the open eye
+    std::array<QString, 2> show; // the crossed eye
+    std::array<QString, 2> semesterList;
+};
 
 // What the grades tab and the older grades page share: the load of the current grades with one
 // token renewal, the course list with courses without an average hidden on request, the four
@@ -37,7 +48,8 @@ class GradesPageModel : public PageModel {
                    servicesChanged)
 
 public:
-    GradesPageModel(QString elementType, QString screenName, QObject *parent = nullptr);
+    GradesPageModel(QString elementType, QString screenName, GradesPageEvents events,
+                    QObject *parent = nullptr);
     ~GradesPageModel() override;
 
     // One request and its storing: true after a stored answer and after a 404.
@@ -51,6 +63,16 @@ public:
     // Compact below 1000 wide and below 500 high; wide at every other size.
     Q_INVOKABLE static bool isCompactLayout(qreal width, qreal height);
     Q_INVOKABLE void openCourse(int shownRow);
+
+    // A pull on a list: the load, then "Updated" or "Fehlgeschlagen"; none when a newer load
+    // took its place.
+    QCoro::Task<std::optional<bool>> pullAction(bool compact);
+    Q_INVOKABLE PendingAction *pullToRefresh(bool compact);
+    Q_INVOKABLE void sort(bool compact);
+    Q_INVOKABLE void toggleHiding(bool compact);
+    Q_INVOKABLE void openSemesters(bool compact);
+    std::optional<bool> wideListRefreshResult() const { return m_listRefreshResults[0]; }
+    std::optional<bool> compactListRefreshResult() const { return m_listRefreshResults[1]; }
 
     // The period summary's figures, each coloured by its presence flag.
     QString periodName() const;
@@ -89,15 +111,9 @@ protected:
     // Brings the rows and every shown value in line with the store and the route values.
     void followStore();
 
-    // The controls every layout has, with the tap event of the layout.
-    void sortTapped(const QString &tapEvent);
-    void eyeTapped(const QString &hideEvent, const QString &showEvent);
-    void openSemesterList(const QString &tapEvent);
-    // A pull on a list: the load, then "Updated" or "Fehlgeschlagen"; none when a newer load
-    // took its place.
-    QCoro::Task<std::optional<bool>> pullToRefreshAction(QString pullEvent);
-
 private:
+    GradesPageEvents m_events;
+    std::array<std::optional<bool>, 2> m_listRefreshResults;
     std::function<QCoro::Task<bool>()> m_renew;
     bool m_sortByAverage = false;
     bool m_sortReversed = false;

@@ -8,7 +8,15 @@
 using namespace Qt::StringLiterals;
 
 GradesModel::GradesModel(QObject *parent)
-    : GradesPageModel(u"GradesWidget"_s, u"Grades"_s, parent) {}
+    : GradesPageModel(
+          u"GradesWidget"_s, u"Grades"_s,
+          {.pull = {u"GRADES_ListView_o6jyz26a_ON_PULL_TO_REFR"_s,
+                    u"GRADES_ListView_ax0wn9jl_ON_PULL_TO_REFR"_s},
+           .sort = {u"GRADES_PAGE_Row_kan0bi42_ON_TAP"_s, u"GRADES_PAGE_Row_o8hf8r88_ON_TAP"_s},
+           .hide = {u"GRADES_PAGE_Icon_ur8ic4h4_ON_TAP"_s, u"GRADES_PAGE_Icon_shck4dls_ON_TAP"_s},
+           .show = {u"GRADES_PAGE_Icon_mvisgmt9_ON_TAP"_s, u"GRADES_PAGE_Icon_deaejfdj_ON_TAP"_s},
+           .semesterList = {u"GRADES_PAGE_Icon_jdf91vjd_ON_TAP"_s, u"GRADES_PAGE_Icon_bhpcr594_ON_TAP"_s}},
+          parent) {}
 
 void GradesModel::routeValuesChanged() {
     readRouteValues();
@@ -72,39 +80,10 @@ QCoro::Task<bool> GradesModel::refreshAction() {
     co_return loaded;
 }
 
-QCoro::Task<std::optional<bool>> GradesModel::pullAction(bool compact) {
-    const QPointer<GradesModel> self(this);
-    const QString event = compact ? u"GRADES_ListView_ax0wn9jl_ON_PULL_TO_REFR"_s
-                                  : u"GRADES_ListView_o6jyz26a_ON_PULL_TO_REFR"_s;
-    const std::optional<bool> result = co_await pullToRefreshAction(event);
-    if (self && result)
-        (compact ? self->m_compactListRefreshResult : self->m_wideListRefreshResult) = result;
-    co_return result;
-}
-
 // --- Controls --------------------------------------------------------------------------------------
 
 PendingAction *GradesModel::refresh() {
     return PendingAction::start(resultUnused(refreshAction()));
-}
-
-PendingAction *GradesModel::pullToRefresh(bool compact) {
-    return PendingAction::start(resultUnused(pullAction(compact)));
-}
-
-void GradesModel::sort(bool compact) {
-    sortTapped(compact ? u"GRADES_PAGE_Row_o8hf8r88_ON_TAP"_s : u"GRADES_PAGE_Row_kan0bi42_ON_TAP"_s);
-}
-
-void GradesModel::toggleHiding(bool compact) {
-    if (compact)
-        eyeTapped(u"GRADES_PAGE_Icon_shck4dls_ON_TAP"_s, u"GRADES_PAGE_Icon_deaejfdj_ON_TAP"_s);
-    else
-        eyeTapped(u"GRADES_PAGE_Icon_ur8ic4h4_ON_TAP"_s, u"GRADES_PAGE_Icon_mvisgmt9_ON_TAP"_s);
-}
-
-void GradesModel::openSemesters(bool compact) {
-    openSemesterList(compact ? u"GRADES_PAGE_Icon_bhpcr594_ON_TAP"_s : u"GRADES_PAGE_Icon_jdf91vjd_ON_TAP"_s);
 }
 
 void GradesModel::openSemesterSettings() {

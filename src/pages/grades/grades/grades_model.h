@@ -20,13 +20,8 @@ public:
     // The page's first load after its first frame; none in semester mode.
     QCoro::Task<std::optional<bool>> firstLoad();
     QCoro::Task<bool> refreshAction();
-    QCoro::Task<std::optional<bool>> pullAction(bool compact);
 
     Q_INVOKABLE PendingAction *refresh();
-    Q_INVOKABLE PendingAction *pullToRefresh(bool compact);
-    Q_INVOKABLE void sort(bool compact);
-    Q_INVOKABLE void toggleHiding(bool compact);
-    Q_INVOKABLE void openSemesters(bool compact);
     Q_INVOKABLE void openSemesterSettings();
     Q_INVOKABLE void back();
 
@@ -38,8 +33,6 @@ public:
     bool showSemesterList() const override;
     // Only where the editor has a current semester to open.
     bool showSemesterSettings() const;
-    std::optional<bool> wideListRefreshResult() const { return m_wideListRefreshResult; }
-    std::optional<bool> compactListRefreshResult() const { return m_compactListRefreshResult; }
 
 protected:
     void contextSet() override;
@@ -60,6 +53,4 @@ private:
     Json m_semesterCourses;
     bool m_isLoading = false;
     bool m_started = false;
-    std::optional<bool> m_wideListRefreshResult;
-    std::optional<bool> m_compactListRefreshResult;
 };

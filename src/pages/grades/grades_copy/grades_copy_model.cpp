@@ -6,7 +6,16 @@
 using namespace Qt::StringLiterals;
 
 GradesCopyModel::GradesCopyModel(QObject *parent)
-    : GradesPageModel(u"GradesCopyWidget"_s, u"GradesCopy"_s, parent) {}
+    : GradesPageModel(
+          u"GradesCopyWidget"_s, u"GradesCopy"_s,
+          {.pull = {u"GRADES_COPY_ListView_pvhgifn6_ON_PULL_TO"_s,
+                    u"GRADES_COPY_ListView_5ygafywo_ON_PULL_TO"_s},
+           .sort = {u"GRADES_COPY_PAGE_Row_hg5zp53m_ON_TAP"_s, u"GRADES_COPY_PAGE_Row_vkz312ek_ON_TAP"_s},
+           .hide = {u"GRADES_COPY_PAGE_Icon_jxppo84e_ON_TAP"_s, u"GRADES_COPY_PAGE_Icon_wog2vrig_ON_TAP"_s},
+           .show = {u"GRADES_COPY_PAGE_Icon_8xu96x4u_ON_TAP"_s, u"GRADES_COPY_PAGE_Icon_9auepqmk_ON_TAP"_s},
+           .semesterList = {u"GRADES_COPY_PAGE_Icon_d2atbuff_ON_TAP"_s,
+                            u"GRADES_COPY_PAGE_Icon_crt916bs_ON_TAP"_s}},
+          parent) {}
 
 void GradesCopyModel::contextSet() {
     GradesPageModel::contextSet();
@@ -47,37 +56,6 @@ QCoro::Task<bool> GradesCopyModel::refreshAction(bool compact) {
     co_return loaded;
 }
 
-QCoro::Task<std::optional<bool>> GradesCopyModel::pullAction(bool compact) {
-    const QPointer<GradesCopyModel> self(this);
-    const QString event = compact ? u"GRADES_COPY_ListView_5ygafywo_ON_PULL_TO"_s
-                                  : u"GRADES_COPY_ListView_pvhgifn6_ON_PULL_TO"_s;
-    const std::optional<bool> result = co_await pullToRefreshAction(event);
-    if (self && result)
-        (compact ? self->m_compactListRefreshResult : self->m_wideListRefreshResult) = result;
-    co_return result;
-}
-
 PendingAction *GradesCopyModel::refresh(bool compact) {
     return PendingAction::start(resultUnused(refreshAction(compact)));
-}
-
-PendingAction *GradesCopyModel::pullToRefresh(bool compact) {
-    return PendingAction::start(resultUnused(pullAction(compact)));
-}
-
-void GradesCopyModel::sort(bool compact) {
-    sortTapped(compact ? u"GRADES_COPY_PAGE_Row_vkz312ek_ON_TAP"_s
-                       : u"GRADES_COPY_PAGE_Row_hg5zp53m_ON_TAP"_s);
-}
-
-void GradesCopyModel::toggleHiding(bool compact) {
-    if (compact)
-        eyeTapped(u"GRADES_COPY_PAGE_Icon_wog2vrig_ON_TAP"_s, u"GRADES_COPY_PAGE_Icon_9auepqmk_ON_TAP"_s);
-    else
-        eyeTapped(u"GRADES_COPY_PAGE_Icon_jxppo84e_ON_TAP"_s, u"GRADES_COPY_PAGE_Icon_8xu96x4u_ON_TAP"_s);
-}
-
-void GradesCopyModel::openSemesters(bool compact) {
-    openSemesterList(compact ? u"GRADES_COPY_PAGE_Icon_crt916bs_ON_TAP"_s
-                             : u"GRADES_COPY_PAGE_Icon_d2atbuff_ON_TAP"_s);
 }

@@ -14,13 +14,8 @@ public:
 
     QCoro::Task<bool> firstLoad();
     QCoro::Task<bool> refreshAction(bool compact);
-    QCoro::Task<std::optional<bool>> pullAction(bool compact);
 
     Q_INVOKABLE PendingAction *refresh(bool compact);
-    Q_INVOKABLE PendingAction *pullToRefresh(bool compact);
-    Q_INVOKABLE void sort(bool compact);
-    Q_INVOKABLE void toggleHiding(bool compact);
-    Q_INVOKABLE void openSemesters(bool compact);
 
 protected:
     void contextSet() override;
@@ -28,7 +23,5 @@ protected:
 
 private:
     bool m_started = false;
-    std::optional<bool> m_wideListRefreshResult;
     std::optional<bool> m_compactRefreshButtonResult;
-    std::optional<bool> m_compactListRefreshResult;
 };
