@@ -24,20 +24,23 @@ Item {
         id: pulling
     }
 
-    Rectangle {
+    // Made only while a pull runs: a spinning ring that is not shown still draws every frame.
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
         z: 1
-        width: 40
-        height: 40
-        radius: 20
-        color: VantorTheme.primaryBackground
-        visible: pulling.busy
+        active: pulling.busy
+        sourceComponent: Rectangle {
+            width: 40
+            height: 40
+            radius: 20
+            color: VantorTheme.primaryBackground
 
-        MyCircularProgressIndicator {
-            anchors.fill: parent
-            size: 28
-            color: VantorTheme.primary
+            MyCircularProgressIndicator {
+                anchors.fill: parent
+                size: 28
+                color: VantorTheme.primary
+            }
         }
     }
 

@@ -44,12 +44,15 @@ RowLayout {
             anchors.centerIn: parent
             spacing: 4
 
-            MyCircularProgressIndicator {
+            Loader {
                 objectName: "gradesBusyRing"
-                width: 45
-                height: 45
-                size: 28
-                visible: controls.model.isRefreshing
+                active: controls.model.isRefreshing
+                visible: active
+                sourceComponent: MyCircularProgressIndicator {
+                    width: 45
+                    height: 45
+                    size: 28
+                }
             }
             VantorIconButton {
                 objectName: "refreshButton"
