@@ -1,6 +1,7 @@
 // Draws the pages named by their routes, signed in as the demo student over the local backend,
 // and saves one picture per page and window size (<route>_<width>x<height>.png):
-// page_screenshots <folder> <route>...
+// page_screenshots <folder> <route>... ; an argument such as 1000x400 adds that window size for
+// the routes after it.
 #include "home_fixture.h"
 #include "screenshot_window.h"
 
@@ -28,10 +29,16 @@ int main(int argc, char *argv[]) {
     if (!window)
         return 1;
 
+    QList<QSize> sizes{QSize(400, 800), QSize(1280, 800)};
     for (int index = 2; index < argc; ++index) {
         const QString route = QString::fromLocal8Bit(argv[index]);
+        const QStringList extent = route.split(u'x');
+        if (extent.size() == 2 && extent[0].toInt() > 0 && extent[1].toInt() > 0) {
+            sizes.append(QSize(extent[0].toInt(), extent[1].toInt()));
+            continue;
+        }
         fixture.services().router()->goNamed(route);
-        for (const QSize size : {QSize(400, 800), QSize(1280, 800)}) {
+        for (const QSize size : sizes) {
             window->resize(size);
             settle(window, 800);
             window->grabWindow().save(

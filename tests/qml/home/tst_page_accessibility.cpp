@@ -109,6 +109,14 @@ private slots:
                               << u"MealDetailsWidget"_s << 400 << none << none << none;
         QTest::newRow("semester overview")
             << u"SemesterNew2"_s << none << u"SemesterNew2Widget"_s << 400 << none << none << none;
+        QTest::newRow("grades, narrow")
+            << u"Grades"_s << none << u"GradesWidget"_s << 400 << none << none << none;
+        QTest::newRow("grades, wide")
+            << u"Grades"_s << none << u"GradesWidget"_s << 1280 << none << none << none;
+        QTest::newRow("grades, past semester")
+            << u"Grades"_s << u"isSemester=true"_s << u"GradesWidget"_s << 400 << none << none << none;
+        QTest::newRow("older grades page")
+            << u"GradesCopy"_s << none << u"GradesCopyWidget"_s << 400 << none << none << none;
         QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                        << u"TimetableInfoComponentWidget"_s << none << u"fullLessonCard"_s;
         QTest::newRow("date sheet") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
@@ -215,6 +223,9 @@ private slots:
         m_window->resize(400, 800);
         m_fixture->services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
         QTRY_VERIFY(findView(m_window, u"HomePageWidget"_s));
+        // Notices of the pages walked before are still queued.
+        while (m_fixture->services().snackBars()->isShowing())
+            m_fixture->services().snackBars()->dismiss();
         m_fixture->services().snackBars()->show({u"Stundenplan aktualisiert"_s});
         QTRY_VERIFY(findNamed(m_window, u"snackBar"_s));
         QVERIFY(accessibilityFaults(m_window).isEmpty());

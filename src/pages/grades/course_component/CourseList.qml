@@ -1,0 +1,74 @@
+import QtQuick
+import Tafelo.Kit
+import Tafelo.Pages
+
+// A course list: one course row per shown course, the empty card for an empty list. Pulling a
+// list with rows down runs pullAction, with a ring at the top until it ends.
+Item {
+    id: list
+
+    required property VisibleCoursesModel courses
+    required property bool empty
+    // A function that may return a PendingAction.
+    property var pullAction
+    signal opened(int row)
+
+    EmptyGradesWidget {
+        objectName: "emptyGrades"
+        anchors.centerIn: parent
+        width: Math.min(parent.width, 400)
+        visible: list.empty
+    }
+
+    BusyState {
+        id: pulling
+    }
+
+    // Made only while a pull runs: a spinning ring that is not shown still draws every frame.
+    Loader {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        z: 1
+        active: pulling.busy
+        sourceComponent: Rectangle {
+            width: 40
+            height: 40
+            radius: 20
+            color: VantorTheme.primaryBackground
+
+            MyCircularProgressIndicator {
+                anchors.fill: parent
+                size: 28
+                color: VantorTheme.primary
+            }
+        }
+    }
+
+    Flickable {
+        objectName: "courseList"
+        anchors.fill: parent
+        visible: !list.empty
+        clip: true
+        contentHeight: rows.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: {
+            if (contentY < -70 && list.pullAction)
+                pulling.run(list.pullAction);
+        }
+
+        Column {
+            id: rows
+            width: parent.width
+            spacing: 8
+
+            Repeater {
+                model: list.courses
+                delegate: CourseComponentWidget {
+                    required property int index
+                    width: parent ? parent.width : 0
+                }
+                onItemAdded: (index, item) => item.tapped.connect(() => list.opened(item.index))
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include "pages/grades/grades_load.h"
+
+#include "app_state.h"
+#include "backend/api_requests/api_calls.h"
+#include "vantor/snack_bar_service.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<ApiCallResponse> requestGrades(AppContext context, GradesLoadOptions options) {
+    VTAppState &state = *context.appState;
+    // loadOnce has counted this load before it asks.
+    const quint64 serial = *options.serial;
+    if (options.marksRefreshing) {
+        context.analytics->logFirebaseEvent(u"fetchGrades_update_app_state"_s);
+        ++*options.running;
+        state.setIsRefreshingGrade(true);
+        state.update([] {});
+    }
+    context.analytics->logFirebaseEvent(u"fetchGrades_backend_call"_s);
+    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
+    const QString access = state.access();
+    const ApiCallResponse response = co_await GetGradesCall::call(context.backend, access, scheme);
+    if (options.marksRefreshing && --*options.running == 0)
+        state.setIsRefreshingGrade(false);
+    // An answer that goes on to be stored tells the store's watchers once, with the data.
+    if (!response.succeeded() || *options.serial != serial) {
+        context.analytics->logFirebaseEvent(u"fetchGrades_update_app_state"_s);
+        state.update([] {});
+    }
+    co_return response;
+}
+
+} // namespace
+
+SharedLoad gradesLoad(const AppContext &context, GradesLoadOptions options) {
+    SharedLoad load;
+    load.page = options.page;
+    load.serial = options.serial;
+    load.renew = options.renew;
+    load.step = options.step;
+    load.request = [context, options]() { return requestGrades(context, options); };
+    load.deniedStatus = 404;
+    load.denied = [context, denied = options.denied] {
+        context.analytics->logFirebaseEvent(u"fetchGrades_update_page_state"_s);
+        if (denied)
+            denied();
+    };
+    load.store = [context](const ApiCallResponse &response) {
+        const Json *data = nullptr;
+        const Json *info = nullptr;
+        if (response.decodedBody && response.decodedBody->is_object()) {
+            const Json &body = *response.decodedBody;
+            const auto dataIt = body.find("data");
+            const auto infoIt = body.find("info");
+            data = dataIt != body.end() && dataIt->is_array() ? &*dataIt : nullptr;
+            info = infoIt != body.end() && infoIt->is_object() ? &*infoIt : nullptr;
+        }
+        VTAppState &state = *context.appState;
+        if (!data || !info) {
+            qDebug() << "Grades answer without a course list and a summary; the stored grades stay";
+            state.update([] {});
+            return false;
+        }
+        context.analytics->logFirebaseEvent(u"fetchGrades_update_app_state"_s);
+        state.update([&state, data, info] {
+            state.setGrades(*data);
+            state.setGradeInfo(*info);
+        });
+        context.analytics->logFirebaseEvent(u"fetchGrades_update_page_state"_s);
+        return true;
+    };
+    load.stored = [context] {
+        context.analytics->logFirebaseEvent(u"fetchGrades_show_snack_bar"_s);
+        if (context.snackBars)
+            context.snackBars->show({u"Noten aktualisiert!"_s, NoticeKind::Success, 4000});
+    };
+    load.failed = [context] {
+        context.analytics->logFirebaseEvent(u"updateGrades_show_snack_bar"_s);
+        if (context.snackBars)
+            context.snackBars->show({u"Fehlgeschlagen!"_s, NoticeKind::Failure, 4000});
+    };
+    return load;
+}
