@@ -8,6 +8,9 @@ Rectangle {
     id: root
 
     property string content
+    // What the button runs; by default it opens content. A page whose address carries a token
+    // that may be renewed makes the address at the press.
+    property var openAction: () => UrlLauncher.launchExternal(root.content)
 
     width: Window.window ? Window.window.width : implicitWidth
     implicitWidth: 360
@@ -29,14 +32,14 @@ Rectangle {
             width: 1
             height: 16
         }
-        Text {
+        InfoText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Orvane GPT"
             color: "white"
             font.pixelSize: 18
             font.weight: Font.Bold
         }
-        Text {
+        InfoText {
             x: 24
             width: parent.width - 48
             topPadding: 8
@@ -61,7 +64,9 @@ Rectangle {
             text: "Chat im Browser öffnen"
             Material.background: "#4B39EF"
             Material.foreground: "white"
-            onClicked: UrlLauncher.launchExternal(root.content)
+            Accessible.name: text
+            Accessible.onPressAction: root.openAction()
+            onClicked: root.openAction()
         }
     }
 }
