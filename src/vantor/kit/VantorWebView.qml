@@ -62,8 +62,14 @@ Rectangle {
             topPadding: 16
             bottomPadding: 16
             text: "Chat im Browser öffnen"
-            Material.background: "#4B39EF"
+            font.capitalization: Font.MixedCase
             Material.foreground: "white"
+            // The style's raised fill is a layer effect, which the software renderer leaves out.
+            background: Rectangle {
+                implicitHeight: 48
+                radius: 4
+                color: parent.down ? Qt.darker("#4B39EF", 1.2) : "#4B39EF"
+            }
             Accessible.name: text
             Accessible.onPressAction: root.openAction()
             onClicked: root.openAction()

@@ -9,6 +9,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
@@ -42,6 +43,8 @@ private slots:
         m_window->resize(400, 800);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
+    // A view's script error is a fault of the page.
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
     void spinnerForThreeSecondsAfterEveryOpening() {
         m_fixture->services().router()->goNamed(u"zelvo-gpt"_s);

@@ -18,7 +18,7 @@ TafeloPage {
     }
 
     Component.onCompleted: pageModel.start()
-    Component.onDestruction: pageModel.dispose()
+    Component.onDestruction: pageModel.maybeDispose()
 
     AfterFirstFrame {
         onRan: pageModel.startCountDown()

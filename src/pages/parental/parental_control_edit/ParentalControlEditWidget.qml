@@ -21,7 +21,7 @@ TafeloPage {
     }
 
     Component.onCompleted: pageModel.start()
-    Component.onDestruction: pageModel.dispose()
+    Component.onDestruction: pageModel.maybeDispose()
 
     NoPermissionComponentWidget {
         anchors.centerIn: parent
