@@ -32,7 +32,9 @@ QCoro::Task<ParentAccountLoad> reloadParentAccount(AppContext context, QPointer<
 
     SharedLoad load;
     load.page = page.data();
-    load.request = [context] { return GetParentAccountCall::call(context.backend, context.appState->access()); };
+    load.request = [context] {
+        return GetParentAccountCall::call(context.backend, context.appState->access());
+    };
     load.store = [&](const ApiCallResponse &response) {
         log("update_app_state");
         state.setParentAccountData(response.decodedBody.value_or(Json(std::string())));
@@ -46,8 +48,9 @@ QCoro::Task<ParentAccountLoad> reloadParentAccount(AppContext context, QPointer<
         log("show_snack_bar");
         showNotice(context, u"Elternzugriffsdaten aktualisiert!"_s, NoticeKind::Success);
         log("navigate_to");
-        context.router->pushNamed(u"ParentalControl"_s, {{u"isLoaded"_s, u"true"_s}},
-                                  {{transitionInfoKey(), TransitionInfo{.hasTransition = true, .duration = 0ms}}});
+        context.router->pushNamed(
+            u"ParentalControl"_s, {{u"isLoaded"_s, u"true"_s}},
+            {{transitionInfoKey(), TransitionInfo{.hasTransition = true, .duration = 0ms}}});
     };
     load.deniedStatus = 404;
     load.denied = [&] { toCreate = state.ParentAccountData().is_null(); };

@@ -8,9 +8,17 @@ Rectangle {
     id: root
 
     property string content
-    // What the button runs; by default it opens content. A page whose address carries a token
-    // that may be renewed makes the address at the press.
-    property var openAction: () => UrlLauncher.launchExternal(root.content)
+    // Off: the button only reports the press, and the page opens an address it makes then (one
+    // that carries a token that may have been renewed).
+    property bool opensContent: true
+
+    signal openPressed
+
+    function open() {
+        root.openPressed();
+        if (root.opensContent)
+            UrlLauncher.launchExternal(root.content);
+    }
 
     width: Window.window ? Window.window.width : implicitWidth
     implicitWidth: 360
@@ -55,6 +63,7 @@ Rectangle {
             height: 12
         }
         Button {
+            id: openButton
             objectName: "openInBrowser"
             anchors.horizontalCenter: parent.horizontalCenter
             leftPadding: 32
@@ -68,11 +77,11 @@ Rectangle {
             background: Rectangle {
                 implicitHeight: 48
                 radius: 4
-                color: parent.down ? Qt.darker("#4B39EF", 1.2) : "#4B39EF"
+                color: openButton.down ? Qt.darker("#4B39EF", 1.2) : "#4B39EF"
             }
             Accessible.name: text
-            Accessible.onPressAction: root.openAction()
-            onClicked: root.openAction()
+            Accessible.onPressAction: root.open()
+            onClicked: root.open()
         }
     }
 }

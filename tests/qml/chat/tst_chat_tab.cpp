@@ -71,14 +71,17 @@ private slots:
 
 private:
     QQuickItem *named(const QString &name) {
-        return findItem(m_window->contentItem(),
-                        [&name](QQuickItem *item) { return item->objectName() == name && item->isVisible(); });
+        return findItem(m_window->contentItem(), [&name](QQuickItem *item) {
+            return item->objectName() == name && item->isVisible();
+        });
     }
     QString countDownText() {
         QQuickItem *page = named(u"ZelvoGptWidget"_s);
-        QQuickItem *timer = page ? findItem(page, [](QQuickItem *item) {
-            return QString::fromLatin1(item->metaObject()->className()).startsWith(u"VantorTimer"_s);
-        })
+        QQuickItem *timer = page ? findItem(page,
+                                            [](QQuickItem *item) {
+                                                return QString::fromLatin1(item->metaObject()->className())
+                                                    .startsWith(u"VantorTimer"_s);
+                                            })
                                  : nullptr;
         return timer ? timer->property("text").toString() : QString();
     }

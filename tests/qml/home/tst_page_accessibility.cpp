@@ -112,8 +112,10 @@ private slots:
         QTest::newRow("parental access")
             << u"ParentalControl"_s << none << u"ParentalControlWidget"_s << 400 << none << none << none;
         QTest::newRow("parental access edit")
-            << u"ParentalControlEdit"_s << none << u"ParentalControlEditWidget"_s << 400 << none << none << none;
-        QTest::newRow("chat tab") << u"zelvo-gpt"_s << none << u"ZelvoGptWidget"_s << 400 << none << none << none;
+            << u"ParentalControlEdit"_s << none << u"ParentalControlEditWidget"_s << 400 << none << none
+            << none;
+        QTest::newRow("chat tab") << u"zelvo-gpt"_s << none << u"ZelvoGptWidget"_s << 400 << none << none
+                                  << none;
         QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                        << u"TimetableInfoComponentWidget"_s << none << u"fullLessonCard"_s;
         QTest::newRow("date sheet") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400

@@ -42,7 +42,8 @@ TafeloPage {
         objectName: "chatCard"
         anchors.horizontalCenter: parent.horizontalCenter
         height: root.height * 0.92
-        openAction: () => pageModel.openChat()
+        opensContent: false
+        onOpenPressed: pageModel.openChat()
     }
 
     Rectangle {

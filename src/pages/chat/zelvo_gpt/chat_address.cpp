@@ -16,9 +16,9 @@ std::optional<QUrl> chatAddress(const QString &base, const QString &token) {
     QString root = base;
     if (root.endsWith(u'/'))
         root.chop(1);
-    const QUrl url = QUrl::fromEncoded(root.toUtf8() + "/conversations/new?token=" +
-                                           QUrl::toPercentEncoding(token, "!~*'()"),
-                                       QUrl::StrictMode);
+    const QUrl url = QUrl::fromEncoded(
+        root.toUtf8() + "/conversations/new?token=" + QUrl::toPercentEncoding(token, "!~*'()"),
+        QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     const bool secure = url.scheme() == u"https"_s;

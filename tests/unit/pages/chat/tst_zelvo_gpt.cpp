@@ -27,10 +27,10 @@ private slots:
                                            << u"https://example.ch/chat/conversations/new?token=t"_s;
         QTest::newRow("http on loopback") << u"http://127.0.0.1:8787/chat"_s << u"t"_s
                                           << u"http://127.0.0.1:8787/chat/conversations/new?token=t"_s;
-        QTest::newRow("http on localhost") << u"http://localhost:9000"_s << u"t"_s
-                                           << u"http://localhost:9000/conversations/new?token=t"_s;
-        QTest::newRow("http on IPv6 loopback") << u"http://[::1]:9000"_s << u"t"_s
-                                               << u"http://[::1]:9000/conversations/new?token=t"_s;
+        QTest::newRow("http on localhost")
+            << u"http://localhost:9000"_s << u"t"_s << u"http://localhost:9000/conversations/new?token=t"_s;
+        QTest::newRow("http on IPv6 loopback")
+            << u"http://[::1]:9000"_s << u"t"_s << u"http://[::1]:9000/conversations/new?token=t"_s;
         QTest::newRow("http elsewhere") << u"http://chat.example.ch"_s << u"t"_s << QString();
         QTest::newRow("another scheme") << u"ftp://chat.example.ch"_s << u"t"_s << QString();
         QTest::newRow("no address") << QString() << u"t"_s << QString();

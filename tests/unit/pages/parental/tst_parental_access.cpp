@@ -57,11 +57,8 @@ private slots:
         QTest::newRow("nothing stored, account read")
             << QString() << QString() << u"/parentalControl?isLoaded=true"_s
             << u"Elternzugriffsdaten aktualisiert!"_s << 0x4C02FFF4u << sampleText
-            << QStringList{tap,
-                           u"contentView_1_backend_call"_s,
-                           u"contentView_1_update_app_state"_s,
-                           u"contentView_1_show_snack_bar"_s,
-                           u"contentView_1_navigate_to"_s};
+            << QStringList{tap, u"contentView_1_backend_call"_s, u"contentView_1_update_app_state"_s,
+                           u"contentView_1_show_snack_bar"_s, u"contentView_1_navigate_to"_s};
         QTest::newRow("nothing stored, no account (404)")
             << QString() << u"none"_s << u"/parentalControlEdit"_s << u"Erstelle Bitte einen Elternzugriff"_s
             << 0x4DD43EEDu << QString() << failed + QStringList{u"contentView_1_navigate_to"_s};
@@ -77,11 +74,8 @@ private slots:
         QTest::newRow("nothing stored, 200 without JSON: the empty text")
             << QString() << u"malformed"_s << u"/parentalControl?isLoaded=true"_s
             << u"Elternzugriffsdaten aktualisiert!"_s << 0x4C02FFF4u << u"\"\""_s
-            << QStringList{tap,
-                           u"contentView_1_backend_call"_s,
-                           u"contentView_1_update_app_state"_s,
-                           u"contentView_1_show_snack_bar"_s,
-                           u"contentView_1_navigate_to"_s};
+            << QStringList{tap, u"contentView_1_backend_call"_s, u"contentView_1_update_app_state"_s,
+                           u"contentView_1_show_snack_bar"_s, u"contentView_1_navigate_to"_s};
     }
     void settingsEntry() {
         QFETCH(QString, stored);
@@ -105,7 +99,8 @@ private slots:
         QCOMPARE_JSON(f.state.ParentAccountData(), recordFrom(storedAfter));
         QCOMPARE(f.sink.events, events);
         // The edit page replaces the settings tab; the parental access page lies on top of it.
-        QCOMPARE(f.router.rowCount(), location == u"/parentalControlEdit"_s || location == u"/settings2"_s ? 1 : 2);
+        QCOMPARE(f.router.rowCount(),
+                 location == u"/parentalControlEdit"_s || location == u"/settings2"_s ? 1 : 2);
         if (location == u"/parentalControl?isLoaded=true"_s)
             QCOMPARE(f.router.data(f.router.index(1), VTRouter::TransitionDurationRole).toInt(), 0);
     }
@@ -156,8 +151,9 @@ private slots:
         QCOMPARE(f.router.location(), location);
         QCOMPARE(f.notices, QStringList{notice});
         QCOMPARE_JSON(f.state.ParentAccountData(), recordFrom(storedAfter));
-        QCOMPARE(f.sink.events.mid(0, 3), (QStringList{u"screen_view"_s, u"PARENTAL_CONTROL_ParentalControl_ON_INIT"_s,
-                                                       u"ParentalControl_backend_call"_s}));
+        QCOMPARE(f.sink.events.mid(0, 3),
+                 (QStringList{u"screen_view"_s, u"PARENTAL_CONTROL_ParentalControl_ON_INIT"_s,
+                              u"ParentalControl_backend_call"_s}));
         if (storedAfter == sampleText)
             QCOMPARE(page.code(), u"482913"_s);
     }

@@ -19,8 +19,9 @@ void open(ParentalControlModel &page, SignedInFixture &f, const Json &record) {
 
 QString expectedShareText(const QString &code, const QString &email, const QString &school) {
     return u"Hier ist der Zugangscode für einen Elternzugriffs Account in der App Tafelo: "_s + code +
-           u". Bitte verwenden Sie die E-Mail-Adresse "_s + email + u", um sich anzumelden. Bitte wählen Sie: "_s +
-           school + u" beim Login Prozess aus dem Dropdownmenü aus."_s;
+           u". Bitte verwenden Sie die E-Mail-Adresse "_s + email +
+           u", um sich anzumelden. Bitte wählen Sie: "_s + school +
+           u" beim Login Prozess aus dem Dropdownmenü aus."_s;
 }
 
 } // namespace
@@ -33,19 +34,19 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QStringList>("shown"); // school, e-mail, name, code
         QTest::addColumn<bool>("shareable");
-        QTest::newRow("whole record") << QString::fromStdString(writeJson(sampleAccount()))
-                                      << QStringList{u"Gymnasium Münsterplatz"_s,
-                                                     u"lena.meier@gymi-muensterplatz.ch"_s, u"Mami"_s,
-                                                     u"482913"_s}
-                                      << true;
+        QTest::newRow("whole record")
+            << QString::fromStdString(writeJson(sampleAccount()))
+            << QStringList{u"Gymnasium Münsterplatz"_s, u"lena.meier@gymi-muensterplatz.ch"_s, u"Mami"_s,
+                           u"482913"_s}
+            << true;
         QTest::newRow("code null") << uR"({"code":null,"email":"a@b.ch","school":"S","profileName":"P"})"_s
                                    << QStringList{u"S"_s, u"a@b.ch"_s, u"P"_s, u"null"_s} << false;
         QTest::newRow("code missing") << uR"({"email":"a@b.ch"})"_s
                                       << QStringList{u"null"_s, u"a@b.ch"_s, u"null"_s, u"null"_s} << false;
-        QTest::newRow("the empty text") << u"\"\""_s
-                                        << QStringList{u"null"_s, u"null"_s, u"null"_s, u"null"_s} << false;
-        QTest::newRow("code as text") << uR"({"code":"007"})"_s
-                                      << QStringList{u"null"_s, u"null"_s, u"null"_s, u"007"_s} << true;
+        QTest::newRow("the empty text")
+            << u"\"\""_s << QStringList{u"null"_s, u"null"_s, u"null"_s, u"null"_s} << false;
+        QTest::newRow("code as text")
+            << uR"({"code":"007"})"_s << QStringList{u"null"_s, u"null"_s, u"null"_s, u"007"_s} << true;
     }
     void texts() {
         QFETCH(QString, record);
@@ -78,8 +79,9 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QCOMPARE(f.notices, QStringList{u"Code kopiert!"_s});
         QCOMPARE(f.lastNoticeColor().rgba(), 0x4C02FFF4u);
-        QCOMPARE(f.sink.events, (QStringList{u"PARENTAL_CONTROL_Container_nqkw9ni9_ON_T"_s,
-                                             u"Container_copy_to_clipboard"_s, u"Container_show_snack_bar"_s}));
+        QCOMPARE(f.sink.events,
+                 (QStringList{u"PARENTAL_CONTROL_Container_nqkw9ni9_ON_T"_s, u"Container_copy_to_clipboard"_s,
+                              u"Container_show_snack_bar"_s}));
     }
 
     // No share sheet on the desktop: a new e-mail with the text as its body, and the text on the
@@ -99,16 +101,17 @@ private slots:
         QVERIFY(address.contains(u"Kanti%20%26%20Co"_s));
         QCOMPARE(QUrl::fromPercentEncoding(address.mid(u"mailto:?body="_s.size()).toUtf8()), text);
         QCOMPARE(f.notices, QStringList{u"Text kopiert!"_s});
-        QCOMPARE(f.sink.events, (QStringList{u"PARENTAL_CONTROL_CODE_TEILEN_BTN_ON_TAP"_s, u"Button_share"_s}));
+        QCOMPARE(f.sink.events,
+                 (QStringList{u"PARENTAL_CONTROL_CODE_TEILEN_BTN_ON_TAP"_s, u"Button_share"_s}));
     }
 
     // Each variable part at its place, with the text forms of a missing e-mail or school.
     void shareTextPlaces_data() {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("text");
-        QTest::newRow("all three")
-            << QString::fromStdString(writeJson(sampleAccount()))
-            << expectedShareText(demoParentCode, u"lena.meier@gymi-muensterplatz.ch"_s, u"Gymnasium Münsterplatz"_s);
+        QTest::newRow("all three") << QString::fromStdString(writeJson(sampleAccount()))
+                                   << expectedShareText(demoParentCode, u"lena.meier@gymi-muensterplatz.ch"_s,
+                                                        u"Gymnasium Münsterplatz"_s);
         QTest::newRow("school missing")
             << uR"({"code":7,"email":"a@b.ch"})"_s << expectedShareText(u"7"_s, u"a@b.ch"_s, u"null"_s);
     }
@@ -145,9 +148,9 @@ private slots:
         f.router.pop();
         page.back();
         QCOMPARE(f.router.location(), u"/settings2"_s);
-        QCOMPARE(f.sink.events.mid(1), (QStringList{u"PARENTAL_CONTROL_ACCOUNT_BEARBEITEN_BTN_"_s,
-                                                    u"Button_navigate_to"_s, u"PARENTAL_CONTROL_arrow_back_ICN_ON_TAP"_s,
-                                                    u"IconButton_navigate_back"_s}));
+        QCOMPARE(f.sink.events.mid(1),
+                 (QStringList{u"PARENTAL_CONTROL_ACCOUNT_BEARBEITEN_BTN_"_s, u"Button_navigate_to"_s,
+                              u"PARENTAL_CONTROL_arrow_back_ICN_ON_TAP"_s, u"IconButton_navigate_back"_s}));
     }
 
     // A parent reaching the page by its route sees the access-denied card; nothing is read.

@@ -44,11 +44,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<bool>>("shown");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("stored record") << QString::fromStdString(writeJson(sampleAccount())) << u"Mami"_s
-                                       << QList<bool>{true, true, false}
-                                       << QByteArray(R"({"name":"Mami","timetable":"true","grades":"true","absences":"false"})");
-        QTest::newRow("no record yet") << u"null"_s << u"null"_s << QList<bool>{false, false, false}
-                                       << QByteArray(R"({"name":"null","timetable":"null","grades":"null","absences":"null"})");
+        QTest::newRow("stored record")
+            << QString::fromStdString(writeJson(sampleAccount())) << u"Mami"_s
+            << QList<bool>{true, true, false}
+            << QByteArray(R"({"name":"Mami","timetable":"true","grades":"true","absences":"false"})");
+        QTest::newRow("no record yet")
+            << u"null"_s << u"null"_s << QList<bool>{false, false, false}
+            << QByteArray(R"({"name":"null","timetable":"null","grades":"null","absences":"null"})");
         QTest::newRow("a flag missing, one null")
             << uR"({"profileName":"  ","isTimetable":false,"isGrades":null})"_s << u"  "_s
             << QList<bool>{false, false, false}
