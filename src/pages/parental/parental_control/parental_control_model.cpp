@@ -8,13 +8,10 @@
 using namespace Qt::StringLiterals;
 
 ParentalControlModel::ParentalControlModel(QObject *parent)
-    : PageModel(u"ParentalControlWidget"_s, u"ParentalControl"_s, parent) {}
+    : StudentOnlyPageModel(u"ParentalControlWidget"_s, u"ParentalControl"_s, parent) {}
 
 void ParentalControlModel::contextSet() {
-    if (!m_noPermission) {
-        m_noPermission = createNoPermissionComponentModel(context().router, context().analytics, this);
-        emit servicesChanged();
-    }
+    StudentOnlyPageModel::contextSet();
     connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
 }
 
@@ -28,10 +25,6 @@ void ParentalControlModel::pageStarted() {
 
 Json ParentalControlModel::record() const {
     return context().appState ? context().appState->ParentAccountData() : Json();
-}
-
-bool ParentalControlModel::accessDenied() const {
-    return context().appState && context().appState->isParentalMode();
 }
 
 QString ParentalControlModel::school() const {

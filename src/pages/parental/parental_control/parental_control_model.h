@@ -1,8 +1,7 @@
 #pragma once
 
 #include "pages/parental/parental_access_entry.h"
-#include "shell/page_model.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
+#include "pages/parental/student_only_page_model.h"
 #include "vantor/kit/pending_action.h"
 
 #include <QCoro/QCoroTask>
@@ -13,12 +12,9 @@
 // way to the edit page and three read-only sharing switches. It reloads the account after its
 // first frame unless it was opened with the record just loaded. Parents see the access-denied
 // card instead.
-class ParentalControlModel : public PageModel {
+class ParentalControlModel : public StudentOnlyPageModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool accessDenied READ accessDenied NOTIFY changed)
-    Q_PROPERTY(NoPermissionComponentModel *noPermissionComponentModel READ noPermissionComponentModel NOTIFY
-                   servicesChanged)
     Q_PROPERTY(QString school READ school NOTIFY changed)
     Q_PROPERTY(QString email READ email NOTIFY changed)
     Q_PROPERTY(QString profileName READ profileName NOTIFY changed)
@@ -31,8 +27,6 @@ class ParentalControlModel : public PageModel {
 public:
     explicit ParentalControlModel(QObject *parent = nullptr);
 
-    bool accessDenied() const;
-    NoPermissionComponentModel *noPermissionComponentModel() const { return m_noPermission; }
     QString school() const;
     QString email() const;
     QString profileName() const;
@@ -65,7 +59,6 @@ protected:
 private:
     Json record() const;
 
-    NoPermissionComponentModel *m_noPermission = nullptr;
     std::optional<bool> m_timetableShared;
     std::optional<bool> m_gradesShared;
     std::optional<bool> m_absencesShared;

@@ -15,14 +15,7 @@ constexpr int noticeMs = 1800;
 }
 
 ParentalControlEditModel::ParentalControlEditModel(QObject *parent)
-    : PageModel(u"ParentalControlEditWidget"_s, u"ParentalControlEdit"_s, parent) {}
-
-void ParentalControlEditModel::contextSet() {
-    if (!m_noPermission) {
-        m_noPermission = createNoPermissionComponentModel(context().router, context().analytics, this);
-        emit servicesChanged();
-    }
-}
+    : StudentOnlyPageModel(u"ParentalControlEditWidget"_s, u"ParentalControlEdit"_s, parent) {}
 
 void ParentalControlEditModel::pageStarted() {
     const Json stored = context().appState->ParentAccountData();
@@ -31,10 +24,6 @@ void ParentalControlEditModel::pageStarted() {
     m_gradesShared = parentAccountFlag(stored, "isGrades");
     m_absencesShared = parentAccountFlag(stored, "isAbsences");
     emit changed();
-}
-
-bool ParentalControlEditModel::accessDenied() const {
-    return context().appState && context().appState->isParentalMode();
 }
 
 void ParentalControlEditModel::setName(const QString &name) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "backend/api_requests/api_manager.h"
-#include "shell/page_model.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
+#include "pages/parental/student_only_page_model.h"
 #include "vantor/kit/pending_action.h"
 
 #include <QCoro/QCoroTask>
@@ -12,12 +11,9 @@
 // Creates or changes the parent account: its name and whether the parent sees the timetable,
 // the grades and the absences. The save sends them, stores the answer and opens the parental
 // access page, which reads the account again. Parents see the access-denied card instead.
-class ParentalControlEditModel : public PageModel {
+class ParentalControlEditModel : public StudentOnlyPageModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool accessDenied READ accessDenied NOTIFY changed)
-    Q_PROPERTY(NoPermissionComponentModel *noPermissionComponentModel READ noPermissionComponentModel NOTIFY
-                   servicesChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(int nameMaxLength READ nameMaxLength CONSTANT)
     Q_PROPERTY(bool timetableShared READ timetableShown NOTIFY changed)
@@ -27,8 +23,6 @@ class ParentalControlEditModel : public PageModel {
 public:
     explicit ParentalControlEditModel(QObject *parent = nullptr);
 
-    bool accessDenied() const;
-    NoPermissionComponentModel *noPermissionComponentModel() const { return m_noPermission; }
     QString name() const { return m_name; }
     // Input beyond the longest name is refused.
     void setName(const QString &name);
@@ -55,11 +49,9 @@ public:
     void dispose() override {}
 
 protected:
-    void contextSet() override;
     void pageStarted() override;
 
 private:
-    NoPermissionComponentModel *m_noPermission = nullptr;
     QString m_name;
     std::optional<bool> m_timetableShared;
     std::optional<bool> m_gradesShared;
