@@ -1,6 +1,7 @@
 // The chat tab as the tab shell shows it: the spinner for three seconds of the services' clock
 // after every opening, then the card whose button opens the chat with the token of that moment.
 #include "home_fixture.h"
+#include "quick_item_search.h"
 #include "screenshot_window.h"
 
 #include <build_config.h>
@@ -17,19 +18,6 @@ Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QQuickItem *findItem(QQuickItem *item, const std::function<bool(QQuickItem *)> &match) {
-    if (match(item))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, match))
-            return found;
-    return nullptr;
-}
-
-} // namespace
 
 class TestChatTab : public QObject {
     Q_OBJECT
@@ -71,23 +59,23 @@ private slots:
 
 private:
     QQuickItem *named(const QString &name) {
-        return findItem(m_window->contentItem(), [&name](QQuickItem *item) {
-            return item->objectName() == name && item->isVisible();
-        });
+        return findVisibleItem(m_window->contentItem(),
+                               [&name](QQuickItem *item) { return item->objectName() == name; });
     }
     QString countDownText() {
         QQuickItem *page = named(u"ZelvoGptWidget"_s);
-        QQuickItem *timer = page ? findItem(page,
-                                            [](QQuickItem *item) {
-                                                return QString::fromLatin1(item->metaObject()->className())
-                                                    .startsWith(u"VantorTimer"_s);
-                                            })
-                                 : nullptr;
+        QQuickItem *timer =
+            page ? findVisibleItem(page,
+                                   [](QQuickItem *item) {
+                                       return QString::fromLatin1(item->metaObject()->className())
+                                           .startsWith(u"VantorTimer"_s);
+                                   })
+                 : nullptr;
         return timer ? timer->property("text").toString() : QString();
     }
     void tapTab(const QString &label) {
-        QQuickItem *tab = findItem(m_window->contentItem(), [&label](QQuickItem *item) {
-            return item->property("label").toString() == label && item->isVisible();
+        QQuickItem *tab = findVisibleItem(m_window->contentItem(), [&label](QQuickItem *item) {
+            return item->property("label").toString() == label;
         });
         QVERIFY(tab);
         QTest::mouseClick(m_window, Qt::LeftButton, {},
