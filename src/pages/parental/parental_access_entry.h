@@ -12,7 +12,7 @@ enum class ParentAccountLoad {
     Opened,
     // The backend has no account and none is stored: the edit page creates one.
     ToCreate,
-    // No answer that could be used: the caller's page stays.
+    // No answer that could be used, or the caller's page closed meanwhile: nothing opened.
     Failed,
 };
 
