@@ -12,6 +12,7 @@ enum class NoticeKind {
     IncompleteForm,
     SignInRejected,
     ParentalSignInRejected,
+    CreateHint,
     Neutral,
 };
 

@@ -8,6 +8,17 @@ Rectangle {
     id: root
 
     property string content
+    // Off: the button only reports the press, and the page opens an address it makes then (one
+    // that carries a token that may have been renewed).
+    property bool opensContent: true
+
+    signal openPressed
+
+    function open() {
+        root.openPressed();
+        if (root.opensContent)
+            UrlLauncher.launchExternal(root.content);
+    }
 
     width: Window.window ? Window.window.width : implicitWidth
     implicitWidth: 360
@@ -29,14 +40,14 @@ Rectangle {
             width: 1
             height: 16
         }
-        Text {
+        InfoText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Orvane GPT"
             color: "white"
             font.pixelSize: 18
             font.weight: Font.Bold
         }
-        Text {
+        InfoText {
             x: 24
             width: parent.width - 48
             topPadding: 8
@@ -52,6 +63,7 @@ Rectangle {
             height: 12
         }
         Button {
+            id: openButton
             objectName: "openInBrowser"
             anchors.horizontalCenter: parent.horizontalCenter
             leftPadding: 32
@@ -59,9 +71,17 @@ Rectangle {
             topPadding: 16
             bottomPadding: 16
             text: "Chat im Browser öffnen"
-            Material.background: "#4B39EF"
+            font.capitalization: Font.MixedCase
             Material.foreground: "white"
-            onClicked: UrlLauncher.launchExternal(root.content)
+            // The style's raised fill is a layer effect, which the software renderer leaves out.
+            background: Rectangle {
+                implicitHeight: 48
+                radius: 4
+                color: openButton.down ? Qt.darker("#4B39EF", 1.2) : "#4B39EF"
+            }
+            Accessible.name: text
+            Accessible.onPressAction: root.open()
+            onClicked: root.open()
         }
     }
 }

@@ -36,7 +36,10 @@ bool UrlLauncher::launchExternal(const QString &address) {
         return false;
     }
     if (!open(url)) {
-        qDebug().noquote() << u"Could not launch "_s + url.toString() + u": no application opened it"_s;
+        // A query may carry a token or an access code: the line leaves it out.
+        const QString shown =
+            url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment) + (url.hasQuery() ? u"?…"_s : QString());
+        qDebug().noquote() << u"Could not launch "_s + shown + u": no application opened it"_s;
         return false;
     }
     return true;

@@ -13,7 +13,7 @@ PageRegistry applicationPages() {
 }
 } // namespace
 
-HomeViewFixture::HomeViewFixture(DevBackendOptions options)
+HomeViewFixture::HomeViewFixture(DevBackendOptions options, std::function<QDateTime()> now)
     : m_page(PageFixture::LocalBackend, std::move(options), applicationPages()) {
     AppContext context = m_page.context();
     signInDemoStudent(context.backend, m_page.state);
@@ -24,5 +24,7 @@ HomeViewFixture::HomeViewFixture(DevBackendOptions options)
     m_page.notifier.stopShowingSplashImage();
     context.cloudAccounts = nullptr; // the home views run without a cloud client
     context.random = &m_random;
+    if (now)
+        context.now = std::move(now);
     m_services = std::make_unique<AppServices>(context);
 }

@@ -11,7 +11,8 @@
 // with the application's page registry: what the home page's views and the screenshots run on.
 class HomeViewFixture {
 public:
-    explicit HomeViewFixture(DevBackendOptions options = {});
+    // now: the clock the page models read; unset: the system's.
+    explicit HomeViewFixture(DevBackendOptions options = {}, std::function<QDateTime()> now = {});
 
     AppServices &services() { return *m_services; }
     VTAppState &state() { return m_page.state; }

@@ -2,6 +2,7 @@
 #include "accessibility_walk.h"
 #include "home_fixture.h"
 #include "pages/pages.h"
+#include "quick_item_search.h"
 #include "vantor/kit/secret_text_accessible.h"
 #include "vantor/snack_bar_service.h"
 #include "vantor/theme/application_fonts.h"
@@ -22,23 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *findItem(QQuickItem *item, const std::function<bool(QQuickItem *)> &match) {
-    if (item->isVisible() && match(item))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, match))
-            return found;
-    return nullptr;
-}
-
 QQuickItem *findView(QQuickWindow *window, const QString &view) {
-    return findItem(window->contentItem(), [&view](QQuickItem *item) {
+    return findVisibleItem(window->contentItem(), [&view](QQuickItem *item) {
         return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
     });
 }
 
 QQuickItem *findNamed(QQuickWindow *window, const QString &name) {
-    return findItem(window->contentItem(), [&name](QQuickItem *item) { return item->objectName() == name; });
+    return findVisibleItem(window->contentItem(),
+                           [&name](QQuickItem *item) { return item->objectName() == name; });
 }
 
 const char *meal = R"({"isEmpty":false,"title":"Gemüsecurry","date":"08.12.2026","isVegetarian":true,
@@ -117,6 +110,13 @@ private slots:
             << u"Grades"_s << u"isSemester=true"_s << u"GradesWidget"_s << 400 << none << none << none;
         QTest::newRow("older grades page")
             << u"GradesCopy"_s << none << u"GradesCopyWidget"_s << 400 << none << none << none;
+        QTest::newRow("parental access")
+            << u"ParentalControl"_s << none << u"ParentalControlWidget"_s << 400 << none << none << none;
+        QTest::newRow("parental access edit")
+            << u"ParentalControlEdit"_s << none << u"ParentalControlEditWidget"_s << 400 << none << none
+            << none;
+        QTest::newRow("chat tab") << u"zelvo-gpt"_s << none << u"ZelvoGptWidget"_s << 400 << none << none
+                                  << none;
         QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                        << u"TimetableInfoComponentWidget"_s << none << u"fullLessonCard"_s;
         QTest::newRow("date sheet") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
@@ -202,13 +202,15 @@ private slots:
         const auto match = [&control](QQuickItem *item) {
             return item->objectName() == control || item->property("text").toString() == control;
         };
-        QTRY_VERIFY(findItem(m_window->contentItem(), match));
+        QTRY_VERIFY(findVisibleItem(m_window->contentItem(), match));
         // The control itself or the first one inside what carries the name.
-        QQuickItem *pressable = findItem(findItem(m_window->contentItem(), match), [](QQuickItem *item) {
-            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
-            return node && node->actionInterface() &&
-                   node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
-        });
+        QQuickItem *pressable =
+            findVisibleItem(findVisibleItem(m_window->contentItem(), match), [](QQuickItem *item) {
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+                return node && node->actionInterface() &&
+                       node->actionInterface()->actionNames().contains(
+                           QAccessibleActionInterface::pressAction());
+            });
         QVERIFY(pressable);
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(pressable);
         node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
