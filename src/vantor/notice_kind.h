@@ -13,6 +13,8 @@ enum class NoticeKind {
     SignInRejected,
     ParentalSignInRejected,
     Neutral,
+    // A failure or a refused input, in full red.
+    Alert,
 };
 
 QColor noticeColor(NoticeKind kind);

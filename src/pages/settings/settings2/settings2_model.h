@@ -1,0 +1,23 @@
+#pragma once
+
+#include "settings_page_model.h"
+
+// The settings tab: the shared settings steps, the parental-access entry (hidden in parental
+// mode) and three pages of the backend host in the browser.
+class Settings2Model : public SettingsPageModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Settings2Model(QObject *parent = nullptr);
+
+    // "Eltern Zugriff".
+    Q_INVOKABLE void openParentalAccess();
+    // "App Bewerten", "Datschenschutzbestimmungen", "Account Löschen".
+    Q_INVOKABLE void openRatingPage() const;
+    Q_INVOKABLE void openPrivacyPolicy() const;
+    Q_INVOKABLE void openAccountDeletion() const;
+
+private:
+    void openWebPage(const QString &pathAndQuery) const;
+};
