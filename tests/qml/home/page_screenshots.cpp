@@ -1,19 +1,34 @@
 // Draws the pages named by their routes, signed in as the demo student over the local backend,
 // and saves one picture per page and window size (<route>_<width>x<height>.png):
 // page_screenshots <folder> <route>...
+// "<route>><control>" taps the control of that object name first (to open a dialog or sheet).
 #include "home_fixture.h"
 #include "screenshot_window.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The visible item of that object name below item, depth first.
+QQuickItem *findShown(QQuickItem *item, const QString &name) {
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findShown(child, name))
+            return found;
+    return nullptr;
+}
+} // namespace
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
@@ -30,12 +45,22 @@ int main(int argc, char *argv[]) {
 
     for (int index = 2; index < argc; ++index) {
         const QString route = QString::fromLocal8Bit(argv[index]);
-        fixture.services().router()->goNamed(route);
+        const QString control = route.section(u'>', 1);
         for (const QSize size : {QSize(400, 800), QSize(1280, 800)}) {
+            fixture.services().router()->goNamed(route.section(u'>', 0, 0));
             window->resize(size);
             settle(window, 800);
-            window->grabWindow().save(
-                u"%1/%2_%3x%4.png"_s.arg(folder, route).arg(size.width()).arg(size.height()));
+            if (!control.isEmpty()) {
+                const QQuickItem *item = findShown(window->contentItem(), control);
+                if (!item)
+                    return 1;
+                QTest::mouseClick(window, Qt::LeftButton, {},
+                                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+                settle(window, 800);
+            }
+            window->grabWindow().save(u"%1/%2_%3x%4.png"_s.arg(folder, QString(route).replace(u'>', u'+'))
+                                          .arg(size.width())
+                                          .arg(size.height()));
         }
     }
     return 0;

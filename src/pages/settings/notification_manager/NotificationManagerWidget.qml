@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Shell
@@ -79,19 +78,11 @@ TafeloPage {
                         font: VantorTheme.bodyMedium.font
                         color: VantorTheme.primaryText
                     }
-                    Switch {
-                        id: weekday
+                    SettingsSwitch {
                         objectName: "weekdaySwitch"
-                        Material.accent: VantorTheme.primary
-                        onToggled: pageModel.setWeekday(weekday.checked)
+                        on: pageModel.options[5]
+                        onMoved: value => pageModel.setWeekday(value)
                         Accessible.name: "Datum oder Wochentag"
-                        Accessible.onPressAction: pageModel.setWeekday(!weekday.checked)
-                        Accessible.onToggleAction: pageModel.setWeekday(!weekday.checked)
-                        Binding {
-                            target: weekday
-                            property: "checked"
-                            value: pageModel.options[5]
-                        }
                     }
                     InfoText {
                         text: "Wochentag"

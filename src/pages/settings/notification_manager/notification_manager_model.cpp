@@ -29,25 +29,31 @@ NotificationManagerModel::NotificationManagerModel(QObject *parent)
 void NotificationManagerModel::contextSet() {
     if (VTAppState *state = context().appState)
         connect(state, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    emit changed();
 }
 
 bool NotificationManagerModel::timetableMaster() const {
-    return context().appState->TimetableNotification();
+    return context().appState && context().appState->TimetableNotification();
 }
 
 bool NotificationManagerModel::gradeMaster() const {
-    return context().appState->GradeNotification();
+    return context().appState && context().appState->GradeNotification();
+}
+
+QList<bool> NotificationManagerModel::storedOptions() const {
+    return notificationOptions(context().appState ? context().appState->NotificationManagement()
+                                                  : QList<bool>());
 }
 
 QVariantList NotificationManagerModel::options() const {
     QVariantList flags;
-    for (bool flag : notificationOptions(context().appState->NotificationManagement()))
+    for (bool flag : storedOptions())
         flags.append(flag);
     return flags;
 }
 
 bool NotificationManagerModel::gradeDetailsVisible() const {
-    return !notificationOptions(context().appState->NotificationManagement()).at(6);
+    return !storedOptions().at(6);
 }
 
 void NotificationManagerModel::stored(const QString &event) {
@@ -89,7 +95,7 @@ QCoro::Task<bool> NotificationManagerModel::send(QString prefix) {
     log(prefix + u"_backend_call"_s);
     // Always the nine, whatever length the stored list has.
     Json settings = Json::array();
-    for (bool flag : notificationOptions(ctx.appState->NotificationManagement()))
+    for (bool flag : storedOptions())
         settings.push_back(flag);
     const ApiCallResponse answer =
         co_await NotificationCustomisationCall::call(ctx.backend, ctx.appState->access(), settings);

@@ -43,6 +43,8 @@ protected:
     void contextSet() override;
 
 private:
+    // The nine options as stored, missing ones at their defaults.
+    QList<bool> storedOptions() const;
     // Sends the nine options under the control's event prefix ("Button", "IconButton") and shows
     // the outcome; true on a good answer.
     QCoro::Task<bool> send(QString prefix);

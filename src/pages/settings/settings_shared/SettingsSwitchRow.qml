@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tafelo.Kit
 
@@ -33,20 +31,11 @@ Rectangle {
             Accessible.ignored: true
         }
 
-        Switch {
-            id: toggle
+        SettingsSwitch {
             objectName: row.objectName + "Switch"
-            Material.accent: VantorTheme.primary
-            onToggled: row.moved(toggle.checked)
+            on: row.checked
+            onMoved: value => row.moved(value)
             Accessible.name: row.label
-            Accessible.onPressAction: row.moved(!row.checked)
-            Accessible.onToggleAction: row.moved(!row.checked)
-
-            Binding {
-                target: toggle
-                property: "checked"
-                value: row.checked
-            }
         }
     }
 }

@@ -22,6 +22,7 @@ SettingsPageModel::SettingsPageModel(QString elementType, QString screenName, Se
 void SettingsPageModel::contextSet() {
     if (VTAppState *state = context().appState)
         connect(state, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    emit changed();
 }
 
 void SettingsPageModel::pageStarted() {
@@ -31,6 +32,8 @@ void SettingsPageModel::pageStarted() {
 }
 
 QString SettingsPageModel::personalText(std::string_view path) const {
+    if (!context().appState)
+        return {};
     const Json value = getJsonField(context().appState->PersonalInfo(), path);
     return value.is_null() ? QString() : jsonTextForm(value);
 }
@@ -48,7 +51,7 @@ QString SettingsPageModel::email() const {
 }
 
 bool SettingsPageModel::isParentalMode() const {
-    return context().appState->isParentalMode();
+    return context().appState && context().appState->isParentalMode();
 }
 
 QString SettingsPageModel::versionText() const {
