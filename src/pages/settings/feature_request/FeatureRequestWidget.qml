@@ -16,7 +16,7 @@ Item {
 
     objectName: "FeatureRequestWidget"
     width: host ? host.width : 400
-    implicitHeight: column.implicitHeight + 48 + Qt.inputMethod.keyboardRectangle.height
+    implicitHeight: column.implicitHeight + 48 + sheetModel.keyboardHeight
 
     FeatureRequestModel {
         id: sheetModel

@@ -5,12 +5,24 @@
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QPointer>
+#include <QRectF>
 
 using namespace Qt::StringLiterals;
 
 FeatureRequestModel::FeatureRequestModel(QObject *parent)
-    : PageModel(u"FeatureRequestWidget"_s, QString(), parent) {}
+    : PageModel(u"FeatureRequestWidget"_s, QString(), parent) {
+    if (QInputMethod *keyboard = QGuiApplication::inputMethod())
+        connect(keyboard, &QInputMethod::keyboardRectangleChanged, this,
+                &FeatureRequestModel::keyboardHeightChanged);
+}
+
+qreal FeatureRequestModel::keyboardHeight() const {
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    return keyboard ? keyboard->keyboardRectangle().height() : 0;
+}
 
 QStringList FeatureRequestModel::requestKinds() const {
     return {u"Feature Request"_s, u"Bug"_s};

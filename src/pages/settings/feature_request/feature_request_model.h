@@ -14,6 +14,8 @@ class FeatureRequestModel : public PageModel {
     Q_PROPERTY(ChoiceFieldController *requestKindController READ requestKindController CONSTANT)
     Q_PROPERTY(QStringList requestKinds READ requestKinds CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
+    // The on-screen keyboard's height: the sheet stands above it.
+    Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardHeightChanged)
 
 public:
     explicit FeatureRequestModel(QObject *parent = nullptr);
@@ -22,12 +24,16 @@ public:
     QStringList requestKinds() const;
     QString description() const { return m_description; }
     void setDescription(const QString &description);
+    qreal keyboardHeight() const;
 
     // "Senden" in the sheet of that stack entry.
     QCoro::Task<> sendTask(int entryId);
     Q_INVOKABLE PendingAction *send(int entryId) { return PendingAction::start(sendTask(entryId)); }
     // The close button.
     Q_INVOKABLE void close(int entryId) const;
+
+signals:
+    void keyboardHeightChanged();
 
 private:
     ChoiceFieldController m_requestKind;

@@ -54,19 +54,45 @@ TafeloPage {
                     checked: pageModel.timetableMaster
                     onMoved: value => pageModel.setTimetableMaster(value)
                 }
-                Repeater {
-                    model: [["Vertretungen/Ausfälle", 0], ["Veranstaltungen", 1], ["Raumänderungen", 2], ["Lehreränderungen", 3]]
-                    SettingsSwitchRow {
-                        required property var modelData
-                        objectName: "option" + modelData[1]
-                        Layout.fillWidth: true
-                        visible: pageModel.timetableMaster
-                        color: "transparent"
-                        implicitHeight: 44
-                        label: modelData[0]
-                        checked: pageModel.options[modelData[1]]
-                        onMoved: value => pageModel.setOption(modelData[1], value)
-                    }
+                SettingsSwitchRow {
+                    objectName: "option0"
+                    Layout.fillWidth: true
+                    visible: pageModel.timetableMaster
+                    color: "transparent"
+                    implicitHeight: 44
+                    label: "Vertretungen/Ausfälle"
+                    checked: pageModel.options[0]
+                    onMoved: value => pageModel.setOption(0, value)
+                }
+                SettingsSwitchRow {
+                    objectName: "option1"
+                    Layout.fillWidth: true
+                    visible: pageModel.timetableMaster
+                    color: "transparent"
+                    implicitHeight: 44
+                    label: "Veranstaltungen"
+                    checked: pageModel.options[1]
+                    onMoved: value => pageModel.setOption(1, value)
+                }
+                SettingsSwitchRow {
+                    objectName: "option2"
+                    Layout.fillWidth: true
+                    visible: pageModel.timetableMaster
+                    color: "transparent"
+                    implicitHeight: 44
+                    label: "Raumänderungen"
+                    checked: pageModel.options[2]
+                    onMoved: value => pageModel.setOption(2, value)
+                }
+                SettingsSwitchRow {
+                    objectName: "option3"
+                    Layout.fillWidth: true
+                    visible: pageModel.timetableMaster
+                    color: "transparent"
+                    implicitHeight: 44
+                    label: "Lehreränderungen"
+                    checked: pageModel.options[3]
+                    onMoved: value => pageModel.setOption(3, value)
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -114,19 +140,25 @@ TafeloPage {
                     checked: pageModel.options[6]
                     onMoved: value => pageModel.setOption(6, value)
                 }
-                Repeater {
-                    model: [["Note anzeigen", 7], ["Titel anzeigen", 8]]
-                    SettingsSwitchRow {
-                        required property var modelData
-                        objectName: "option" + modelData[1]
-                        Layout.fillWidth: true
-                        visible: pageModel.gradeMaster && pageModel.gradeDetailsVisible
-                        color: "transparent"
-                        implicitHeight: 44
-                        label: modelData[0]
-                        checked: pageModel.options[modelData[1]]
-                        onMoved: value => pageModel.setOption(modelData[1], value)
-                    }
+                SettingsSwitchRow {
+                    objectName: "option7"
+                    Layout.fillWidth: true
+                    visible: pageModel.gradeMaster && pageModel.gradeDetailsVisible
+                    color: "transparent"
+                    implicitHeight: 44
+                    label: "Note anzeigen"
+                    checked: pageModel.options[7]
+                    onMoved: value => pageModel.setOption(7, value)
+                }
+                SettingsSwitchRow {
+                    objectName: "option8"
+                    Layout.fillWidth: true
+                    visible: pageModel.gradeMaster && pageModel.gradeDetailsVisible
+                    color: "transparent"
+                    implicitHeight: 44
+                    label: "Titel anzeigen"
+                    checked: pageModel.options[8]
+                    onMoved: value => pageModel.setOption(8, value)
                 }
                 InfoText {
                     Layout.fillWidth: true

@@ -3,6 +3,8 @@ import Tafelo.Kit
 
 // Who is signed in: first and last name side by side, the e-mail below unless hidden.
 Column {
+    id: header
+
     property string firstName
     property string lastName
     property string email
@@ -13,21 +15,21 @@ Column {
     Row {
         spacing: 5
         InfoText {
-            text: parent.parent.firstName
+            text: header.firstName
             textFormat: Text.PlainText
             font: VantorTheme.headlineSmall.font
             color: VantorTheme.primaryText
         }
         InfoText {
-            text: parent.parent.lastName
+            text: header.lastName
             textFormat: Text.PlainText
             font: VantorTheme.headlineSmall.font
             color: VantorTheme.primaryText
         }
     }
     InfoText {
-        visible: parent.emailVisible
-        text: parent.email
+        visible: header.emailVisible
+        text: header.email
         textFormat: Text.PlainText
         font: VantorTheme.labelMedium.font
         color: VantorTheme.secondaryText
