@@ -72,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFeatureRequest)
+QTEST_MAIN(TestFeatureRequest)
 #include "tst_feature_request.moc"
