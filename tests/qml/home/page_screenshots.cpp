@@ -18,18 +18,6 @@ Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The visible item of that object name below item, depth first.
-QQuickItem *findShown(QQuickItem *item, const QString &name) {
-    if (item->objectName() == name && item->isVisible())
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findShown(child, name))
-            return found;
-    return nullptr;
-}
-} // namespace
-
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 3)
@@ -51,7 +39,7 @@ int main(int argc, char *argv[]) {
             window->resize(size);
             settle(window, 800);
             if (!control.isEmpty()) {
-                const QQuickItem *item = findShown(window->contentItem(), control);
+                const QQuickItem *item = findByName(window->contentItem(), control);
                 if (!item)
                     return 1;
                 QTest::mouseClick(window, Qt::LeftButton, {},
