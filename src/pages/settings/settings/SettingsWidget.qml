@@ -83,7 +83,6 @@ TafeloPage {
                 SettingsSwitchRow {
                     objectName: "timetableNotifications"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Stundenplan Benachrichtigung"
                     checked: pageModel.timetableSwitchValue
                     onMoved: value => pageModel.setTimetableSwitch(value)
@@ -91,7 +90,6 @@ TafeloPage {
                 SettingsSwitchRow {
                     objectName: "gradeNotifications"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Noten Benachrichtigung"
                     checked: pageModel.gradeSwitchValue
                     onMoved: value => pageModel.setGradeSwitch(value)
@@ -99,14 +97,12 @@ TafeloPage {
                 SettingsEntry {
                     objectName: "notificationManagerEntry"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Benachrichtigungsmanager"
                     onTapped: pageModel.openNotificationManager()
                 }
                 SettingsEntry {
                     objectName: "parentalAccessEntry"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Eltern Zugriff"
                     onTapped: pageModel.openParentalAccess()
                 }
@@ -117,7 +113,6 @@ TafeloPage {
                 SettingsEntry {
                     objectName: "rateEntry"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "App Bewerten"
                     trailingText: "⭐⭐⭐⭐⭐"
                     trailingColor: "#FFE300"
@@ -126,14 +121,12 @@ TafeloPage {
                 SettingsEntry {
                     objectName: "feedbackEntry"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Bug Report/Feature Request"
                     onTapped: pageModel.openFeedback()
                 }
                 SettingsEntry {
                     objectName: "socialEntry"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Folge uns "
                     trailingText: "\uf16d"
                     trailingFamily: "Font Awesome 6 Brands"
@@ -142,7 +135,6 @@ TafeloPage {
                 SettingsEntry {
                     objectName: "deletionEntry"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Account Löschen"
                     labelColor: "#95A1AC"
                     onTapped: pageModel.openAccountDeletion()
@@ -150,7 +142,6 @@ TafeloPage {
                 SettingsEntry {
                     objectName: "privacyEntry"
                     Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
                     label: "Datenschutzbestimmungen"
                     labelColor: "#95A1AC"
                     onTapped: pageModel.openPrivacyPolicy()

@@ -20,7 +20,7 @@ Rectangle {
 
     implicitHeight: 60
     radius: 8
-    color: VantorTheme.secondaryBackground
+    color: VantorTheme.primaryBackground
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: entry.tapped()

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: 60
     radius: 8
-    color: VantorTheme.secondaryBackground
+    color: VantorTheme.primaryBackground
 
     RowLayout {
         anchors.fill: parent
