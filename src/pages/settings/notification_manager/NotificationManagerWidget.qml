@@ -143,7 +143,7 @@ TafeloPage {
                 SettingsSwitchRow {
                     objectName: "option7"
                     Layout.fillWidth: true
-                    visible: pageModel.gradeMaster && pageModel.gradeDetailsVisible
+                    visible: pageModel.gradeDetailsVisible
                     color: "transparent"
                     implicitHeight: 44
                     label: "Note anzeigen"
@@ -153,7 +153,7 @@ TafeloPage {
                 SettingsSwitchRow {
                     objectName: "option8"
                     Layout.fillWidth: true
-                    visible: pageModel.gradeMaster && pageModel.gradeDetailsVisible
+                    visible: pageModel.gradeDetailsVisible
                     color: "transparent"
                     implicitHeight: 44
                     label: "Titel anzeigen"

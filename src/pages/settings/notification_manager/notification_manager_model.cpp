@@ -53,7 +53,7 @@ QVariantList NotificationManagerModel::options() const {
 }
 
 bool NotificationManagerModel::gradeDetailsVisible() const {
-    return !storedOptions().at(6);
+    return gradeMaster() && !storedOptions().at(6);
 }
 
 void NotificationManagerModel::stored(const QString &event) {

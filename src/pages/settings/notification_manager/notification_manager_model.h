@@ -14,7 +14,7 @@ class NotificationManagerModel : public PageModel {
     Q_PROPERTY(bool gradeMaster READ gradeMaster NOTIFY changed)
     // The nine options in index order.
     Q_PROPERTY(QVariantList options READ options NOTIFY changed)
-    // The option rows below "Privater Modus" show only while it is off.
+    // The option rows below "Privater Modus" show only while grade notifications are on and it is off.
     Q_PROPERTY(bool gradeDetailsVisible READ gradeDetailsVisible NOTIFY changed)
 
 public:

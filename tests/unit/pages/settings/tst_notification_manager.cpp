@@ -98,10 +98,13 @@ private slots:
         model.setOption(8, true);
         model.setOption(6, true);
         QVERIFY(!model.gradeDetailsVisible());
+        model.setOption(6, false);
+        model.setGradeMaster(false);
+        QVERIFY(!model.gradeDetailsVisible());
         model.setTimetableMaster(false);
-        QCOMPARE(flagText(model.options()), u"111101101"_s);
+        QCOMPARE(flagText(model.options()), u"111101001"_s);
         QCoro::waitFor(model.saveTask());
-        QCOMPARE(flagText(fixture.server.state().notificationSettings), u"111101101"_s);
+        QCOMPARE(flagText(fixture.server.state().notificationSettings), u"111101001"_s);
         // Nothing of the masters reaches the backend from here.
         QCOMPARE(fixture.network.sentTexts(), QStringList{u"POST /api/notifications/manage Bearer"_s});
     }
