@@ -1,7 +1,6 @@
 #include "program_on_screen.h"
 #include "vantor/storage/preferences_store.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,19 +30,7 @@ private slots:
 
     void signInSwitchLogOutAndStartAgain() {
         QVERIFY(run.startBackend());
-        {
-            PreferencesStore prefs(run.dataFolder());
-            QDir().mkpath(run.dataFolder());
-            prefs.load();
-            QVERIFY(prefs.setValue(u"vt_previousSchool"_s, school));
-            QVERIFY(prefs.setValue(u"vt_previousUser"_s, email));
-        }
-        QVERIFY(run.start());
-        QVERIFY(run.shows("page on screen \"LoginWidget\""));
-        QVERIFY(run.shows("school list in: 3 schools"));
-        QVERIFY(run.press({u"Tab"_s}));
-        QVERIFY(run.type(password));
-        QVERIFY(run.press({u"Tab"_s, u"space"_s}));
+        QVERIFY(run.startAndSignIn(school, email, password));
         QVERIFY(run.shows("page on screen \"HomePageWidget\""));
 
         // A dialog the home page may offer is closed by the first click beside it.
