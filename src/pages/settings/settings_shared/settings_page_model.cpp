@@ -90,12 +90,14 @@ QCoro::Task<> SettingsPageModel::updateDetails() {
     const AppContext ctx = context();
     if (!ctx.appState->PersonalInfo().is_null())
         co_return;
-    ctx.analytics->logFirebaseEvent(m_events.detailsPrefix + u"_backend_call"_s);
+    // Kept here: the page may close while the request runs.
+    const QString prefix = m_events.detailsPrefix;
+    ctx.analytics->logFirebaseEvent(prefix + u"_backend_call"_s);
     const ApiCallResponse answer =
         co_await GetDetailsCall::call(ctx.backend, ctx.appState->access(), u"Bearer"_s);
     if (!answer.succeeded())
         co_return;
-    ctx.analytics->logFirebaseEvent(m_events.detailsPrefix + u"_update_app_state"_s);
+    ctx.analytics->logFirebaseEvent(prefix + u"_update_app_state"_s);
     ctx.appState->setPersonalInfo(GetDetailsCall::details(answer.decodedBody).value_or(Json()));
 }
 
