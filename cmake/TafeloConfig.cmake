@@ -2,6 +2,8 @@
 set(TAFELO_VERSION_TEXT "1.1.9" CACHE STRING "Version text sent to the backend and shown to users")
 set(TAFELO_BACKEND_HOST "http://127.0.0.1:8787" CACHE STRING "Backend base address (scheme and host)")
 set(TAFELO_CHAT_ADDRESS "http://127.0.0.1:8787/chat" CACHE STRING "Chat service base address")
+set(TAFELO_SOCIAL_PROFILE_ADDRESS "http://127.0.0.1:8787/social" CACHE STRING
+    "The product's social-media profile page, opened from the older settings page")
 
 # The cloud client's options (a deployment setting) and the cloud REST base addresses.
 set(TAFELO_CLOUD_API_KEY "AIzaSyTafeloLocalBackendDemoKey00000000" CACHE STRING "Cloud project web API key")
@@ -19,8 +21,8 @@ set(TAFELO_CLOUD_DOCUMENTS_ADDRESS "http://127.0.0.1:8787/firestore.googleapis.c
     CACHE STRING "Cloud document API base address")
 
 # Only loopback may be reached over plain http.
-foreach(setting TAFELO_BACKEND_HOST TAFELO_CHAT_ADDRESS TAFELO_CLOUD_AUTH_ADDRESS TAFELO_CLOUD_TOKEN_ADDRESS
-        TAFELO_CLOUD_DOCUMENTS_ADDRESS)
+foreach(setting TAFELO_BACKEND_HOST TAFELO_CHAT_ADDRESS TAFELO_SOCIAL_PROFILE_ADDRESS TAFELO_CLOUD_AUTH_ADDRESS
+        TAFELO_CLOUD_TOKEN_ADDRESS TAFELO_CLOUD_DOCUMENTS_ADDRESS)
     set(address "${${setting}}")
     if(address MATCHES "^http://" AND NOT address MATCHES "^http://(127\\.[0-9.]+|localhost|\\[::1\\])(:[0-9]+)?(/.*)?$")
         message(FATAL_ERROR "${setting} must use https:// for a host that is not loopback: ${address}")

@@ -141,6 +141,19 @@ bool VTAppState::updateNotificationManagementAtIndex(qsizetype index,
     return true;
 }
 
+void VTAppState::resetFieldsExcept(const QSet<QString> &keep) {
+#define VT_RESET_PREFERENCE(Type, name, setter, codec, init)                                                 \
+    if (!keep.contains(QStringLiteral(#name)))                                                               \
+        setter(init);
+#define VT_RESET_SECRET(Type, name, setter, init)                                                            \
+    if (!keep.contains(QStringLiteral(#name)))                                                               \
+        setter(init);
+    VT_PREFERENCE_FIELDS(VT_RESET_PREFERENCE)
+    VT_SECRET_FIELDS(VT_RESET_SECRET)
+#undef VT_RESET_PREFERENCE
+#undef VT_RESET_SECRET
+}
+
 void VTAppState::update(const std::function<void()> &change) {
     change();
     emit changed();

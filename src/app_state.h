@@ -93,6 +93,10 @@ public:
 
     void update(const std::function<void()> &change);
 
+    // Stores every persisted and secret field whose name is not in keep back at its default,
+    // each through its setter. Notifies nobody.
+    void resetFieldsExcept(const QSet<QString> &keep);
+
     // The cafeteria menu answer of this run: the first call runs request, later calls get its
     // answer (waiting while it runs). A failed answer (status outside 200-299) is handed to its
     // waiters but not kept, so the next call asks again. Defined with the backend, which owns

@@ -18,6 +18,8 @@ QColor noticeColor(NoticeKind kind) {
         return QColor::fromRgba(0xFFD43EED);
     case NoticeKind::CreateHint:
         return QColor::fromRgba(0x4DD43EED);
+    case NoticeKind::Alert:
+        return QColor::fromRgba(0xFFE65454);
     case NoticeKind::Neutral:
         break;
     }

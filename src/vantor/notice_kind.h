@@ -14,6 +14,8 @@ enum class NoticeKind {
     ParentalSignInRejected,
     CreateHint,
     Neutral,
+    // A failure or a refused input, in full red.
+    Alert,
 };
 
 QColor noticeColor(NoticeKind kind);

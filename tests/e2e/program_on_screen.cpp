@@ -1,4 +1,5 @@
 #include "program_on_screen.h"
+#include "vantor/storage/preferences_store.h"
 
 #include <QDir>
 #include <QTest>
@@ -27,6 +28,21 @@ bool ProgramOnScreen::startBackend() {
 
 bool ProgramOnScreen::answered(const QString &path, int status, int timeout) {
     return QTest::qWaitFor([&] { return m_answers.contains(QPair<QString, int>(path, status)); }, timeout);
+}
+
+bool ProgramOnScreen::startAndSignIn(const QString &school, const QString &email, const QString &password) {
+    {
+        PreferencesStore prefs(dataFolder());
+        QDir().mkpath(dataFolder());
+        prefs.load();
+        if (!prefs.setValue(QStringLiteral("vt_previousSchool"), school) ||
+            !prefs.setValue(QStringLiteral("vt_previousUser"), email))
+            return false;
+    }
+    // The e-mail field has the focus; the password field and the sign-in button follow.
+    return start() && shows("page on screen \"LoginWidget\"") && shows("school list in: 3 schools") &&
+           press({QStringLiteral("Tab")}) && type(password) &&
+           press({QStringLiteral("Tab"), QStringLiteral("space")});
 }
 
 bool ProgramOnScreen::start(QSize windowSize) {

@@ -29,6 +29,9 @@ public:
     // Starts the program with a window of the given size and waits until its start-up has shown
     // the first page; false when it does not start, no window shows or the start-up does not end.
     bool start(QSize windowSize = QSize(1280, 800));
+    // Starts the program with the school and e-mail of an earlier sign-in preset and signs in with
+    // the password typed; false when a step does not go through.
+    bool startAndSignIn(const QString &school, const QString &email, const QString &password);
     // Ends the program at once, as closing it in the middle of its work would.
     void stop();
 

@@ -36,21 +36,7 @@ private slots:
         QVERIFY(run.startBackend());
 
         // The school and the e-mail of an earlier sign-in are preset; the password is typed.
-        {
-            PreferencesStore prefs(run.dataFolder());
-            QDir().mkpath(run.dataFolder());
-            prefs.load();
-            QVERIFY(prefs.setValue(u"vt_previousSchool"_s, school));
-            QVERIFY(prefs.setValue(u"vt_previousUser"_s, email));
-        }
-
-        QVERIFY(run.start());
-        QVERIFY(run.shows("page on screen \"LoginWidget\""));
-        QVERIFY(run.shows("school list in: 3 schools"));
-        // The e-mail field has the focus; the password field and the sign-in button follow.
-        QVERIFY(run.press({u"Tab"_s}));
-        QVERIFY(run.type(password));
-        QVERIFY(run.press({u"Tab"_s, u"space"_s}));
+        QVERIFY(run.startAndSignIn(school, email, password));
 
         QVERIFY(run.shows("go \"/fullfetchPage\"\ntafelo.router: page on screen \"FullfetchPageWidget\""));
         QVERIFY(

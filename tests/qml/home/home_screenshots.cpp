@@ -19,19 +19,6 @@ Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QQuickItem *findByName(QQuickItem *item, const QString &name) {
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findByName(child, name))
-            return found;
-    return nullptr;
-}
-
-} // namespace
-
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     setUpLook();

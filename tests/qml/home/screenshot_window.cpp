@@ -3,6 +3,7 @@
 #include "vantor/theme/application_fonts.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
@@ -32,4 +33,13 @@ void settle(QQuickWindow *window, int ms) {
     QTest::qWait(ms);
     window->requestUpdate();
     QTest::qWait(100);
+}
+
+QQuickItem *findByName(QQuickItem *item, const QString &name) {
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findByName(child, name))
+            return found;
+    return nullptr;
 }

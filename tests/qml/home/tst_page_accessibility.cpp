@@ -129,6 +129,18 @@ private slots:
                                        << u"RatingComponentWidget"_s << none << none;
         QTest::newRow("update required") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                          << u"UpdateRequiredWidget"_s << none << none;
+        QTest::newRow("settings tab")
+            << u"Settings2"_s << none << u"Settings2Widget"_s << 400 << none << none << none;
+        QTest::newRow("older settings page")
+            << u"Settings"_s << none << u"SettingsWidget"_s << 400 << none << none << none;
+        QTest::newRow("notification options")
+            << u"NotificationManager"_s << none << u"NotificationManagerWidget"_s << 400 << none << none
+            << none;
+        QTest::newRow("feedback sheet") << u"Settings2"_s << none << u"Settings2Widget"_s << 400
+                                        << u"FeatureRequestWidget"_s << none << u"feedbackEntry"_s;
+        QTest::newRow("rating dialog of the older settings page")
+            << u"Settings"_s << none << u"SettingsWidget"_s << 400 << u"RatingComponentWidget"_s << none
+            << u"rateEntry"_s;
         QTest::newRow("update soon") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                      << u"UpdateSoonWidget"_s << none << none;
     }

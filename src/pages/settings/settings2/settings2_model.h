@@ -1,0 +1,25 @@
+#pragma once
+
+#include "settings_page_model.h"
+#include "vantor/kit/pending_action.h"
+
+// The settings tab: the shared settings steps, the parental-access entry (hidden in parental
+// mode) and three pages of the backend host in the browser.
+class Settings2Model : public SettingsPageModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Settings2Model(QObject *parent = nullptr);
+
+    // "Eltern Zugriff": the parental access page, or the edit page when there is no account yet.
+    Q_INVOKABLE PendingAction *openParentalAccess() { return PendingAction::start(parentalAccessTask()); }
+    // "App Bewerten", "Datschenschutzbestimmungen", "Account Löschen".
+    Q_INVOKABLE void openRatingPage() const;
+    Q_INVOKABLE void openPrivacyPolicy() const;
+    Q_INVOKABLE void openAccountDeletion() const;
+
+private:
+    QCoro::Task<> parentalAccessTask();
+    void openWebPage(const QString &pathAndQuery) const;
+};

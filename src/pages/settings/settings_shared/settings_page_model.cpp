@@ -1,0 +1,159 @@
+#include "settings_page_model.h"
+
+#include "app_state.h"
+#include "backend/api_requests/api_calls.h"
+#include "log_out.h"
+#include "pages.h"
+#include "vantor/json/json_field.h"
+#include "vantor/nav/vt_router.h"
+#include "vantor/snack_bar_service.h"
+
+#include <build_config.h>
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+SettingsPageModel::SettingsPageModel(QString elementType, QString screenName, SettingsPageEvents events,
+                                     QObject *parent)
+    : PageModel(std::move(elementType), std::move(screenName), parent)
+    , m_events(std::move(events)) {}
+
+void SettingsPageModel::contextSet() {
+    if (VTAppState *state = context().appState)
+        connect(state, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    emit changed();
+}
+
+void SettingsPageModel::pageStarted() {
+    m_gradeSwitchValue = context().appState->GradeNotification();
+    m_timetableSwitchValue = context().appState->TimetableNotification();
+    emit changed();
+}
+
+QString SettingsPageModel::personalText(std::string_view path) const {
+    if (!context().appState)
+        return {};
+    const Json value = getJsonField(context().appState->PersonalInfo(), path);
+    return value.is_null() ? QString() : jsonTextForm(value);
+}
+
+QString SettingsPageModel::firstName() const {
+    return personalText("$.Vorname");
+}
+
+QString SettingsPageModel::lastName() const {
+    return personalText("$.Nachname");
+}
+
+QString SettingsPageModel::email() const {
+    return personalText("$.EMail");
+}
+
+bool SettingsPageModel::isParentalMode() const {
+    return context().appState && context().appState->isParentalMode();
+}
+
+QString SettingsPageModel::versionText() const {
+    return QString::fromLatin1(BuildConfig::versionText);
+}
+
+QCoro::Task<> SettingsPageModel::load() {
+    const AppContext ctx = context();
+    QPointer<SettingsPageModel> self(this);
+    const QString prefix = m_events.loadPrefix;
+    log(m_events.opening);
+    log(prefix + u"_backend_call"_s);
+    const ApiCallResponse status =
+        co_await GetNotificationStatusCall::call(ctx.backend, ctx.appState->access());
+    if (status.succeeded()) {
+        ctx.analytics->logFirebaseEvent(prefix + u"_update_app_state"_s);
+        const OptionalFlag grades = GetNotificationStatusCall::gradeStatus(status.decodedBody);
+        const OptionalFlag timetable = GetNotificationStatusCall::timetableStatus(status.decodedBody);
+        // An answer without both flags says nothing reliable: the stored flags stay.
+        if (grades && timetable) {
+            ctx.appState->setGradeNotification(*grades);
+            ctx.appState->setTimetableNotification(*timetable);
+        }
+        if (self)
+            emit changed();
+    }
+    if (!self)
+        co_return;
+    log(prefix + u"_action_block"_s);
+    co_await updateDetails();
+    if (self)
+        emit changed();
+}
+
+QCoro::Task<> SettingsPageModel::updateDetails() {
+    const AppContext ctx = context();
+    if (!ctx.appState->PersonalInfo().is_null())
+        co_return;
+    // Kept here: the page may close while the request runs.
+    const QString prefix = m_events.detailsPrefix;
+    ctx.analytics->logFirebaseEvent(prefix + u"_backend_call"_s);
+    const ApiCallResponse answer =
+        co_await GetDetailsCall::call(ctx.backend, ctx.appState->access(), u"Bearer"_s);
+    if (!answer.succeeded())
+        co_return;
+    ctx.analytics->logFirebaseEvent(prefix + u"_update_app_state"_s);
+    ctx.appState->setPersonalInfo(GetDetailsCall::details(answer.decodedBody).value_or(Json()));
+}
+
+QCoro::Task<> SettingsPageModel::switchGrade(bool value) {
+    return switchMoved(Moved::Grade, value);
+}
+
+QCoro::Task<> SettingsPageModel::switchTimetable(bool value) {
+    return switchMoved(Moved::Timetable, value);
+}
+
+QCoro::Task<> SettingsPageModel::switchMoved(Moved moved, bool value) {
+    const AppContext ctx = context();
+    QPointer<SettingsPageModel> self(this);
+    (moved == Moved::Grade ? m_gradeSwitchValue : m_timetableSwitchValue) = value;
+    emit changed();
+    if (moved == Moved::Grade)
+        log(value ? m_events.gradeOn : m_events.gradeOff);
+    else
+        log(value ? m_events.timetableOn : m_events.timetableOff);
+    log(u"Switch_backend_call"_s);
+    bool timetable = m_timetableSwitchValue;
+    bool grade = m_gradeSwitchValue;
+    const ApiCallResponse answer =
+        co_await ManageNotificationsCall::call(ctx.backend, ctx.appState->access(), timetable, grade);
+    // The positions as they are now; a closed page's last ones.
+    if (self) {
+        timetable = m_timetableSwitchValue;
+        grade = m_gradeSwitchValue;
+    }
+    ctx.analytics->logFirebaseEvent(answer.succeeded() ? u"Switch_update_app_state"_s
+                                                       : u"Switch_show_snack_bar"_s);
+    if (answer.succeeded()) {
+        ctx.appState->setTimetableNotification(timetable);
+        // Switching timetable notifications off leaves the stored grade flag as it was.
+        if (moved == Moved::Grade || value)
+            ctx.appState->setGradeNotification(grade);
+        ctx.analytics->logFirebaseEvent(u"Switch_show_snack_bar"_s);
+        ctx.snackBars->show({u"Updated"_s, NoticeKind::Success, 4000});
+    } else {
+        ctx.snackBars->show({u"Fehlgeschlagen"_s, NoticeKind::Alert, 4000});
+    }
+    if (self)
+        emit changed();
+}
+
+QCoro::Task<> SettingsPageModel::logOutTask() {
+    co_await ::logOut(context(), m_events.logOut, QPointer<QObject>(this));
+}
+
+QCoro::Task<> SettingsPageModel::feedbackTask() {
+    QPointer<SettingsPageModel> self(this);
+    log(m_events.feedbackTap);
+    log(m_events.feedbackSheet);
+    const QVariant closed = co_await context().router->showBottomSheet(pageView(u"FeatureRequestWidget"_s),
+                                                                       feedbackSheetProperties());
+    if (self)
+        emit changed();
+}
