@@ -12,6 +12,8 @@ enum class NoticeKind {
     IncompleteForm,
     SignInRejected,
     ParentalSignInRejected,
+    // A page's load that failed for good.
+    LoadFailed,
     Neutral,
 };
 

@@ -1,0 +1,62 @@
+// Draws the absences tab in its wide and compact layouts, the detail dialog, the excuse sheet and
+// the news page over the local backend's sample data (<name>_<width>x<height>.png):
+// absences_screenshots <folder>
+#include "home_fixture.h"
+#include "screenshot_window.h"
+#include "view_items.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    setUpLook();
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    HomeViewFixture fixture;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = openNavigationWindow(engine);
+    if (!window)
+        return 1;
+    const auto save = [&](const QString &name) {
+        window->grabWindow().save(
+            u"%1/%2_%3x%4.png"_s.arg(folder, name).arg(window->width()).arg(window->height()));
+    };
+    VTRouter *router = fixture.services().router();
+
+    for (const QSize size : {QSize(400, 800), QSize(1280, 800), QSize(900, 450)}) {
+        window->resize(size);
+        router->goNamed(u"Absences"_s);
+        settle(window, 1500);
+        save(u"absences"_s);
+        const auto open = [](QQuickItem *item) {
+            return QString::fromLatin1(item->metaObject()->className())
+                       .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
+                   item->property("course").toString() == u"Chemie"_s;
+        };
+        if (QQuickItem *card = findVisible(window->contentItem(), open)) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
+            settle(window, 600);
+            save(u"absence_dialog"_s);
+            if (QQuickItem *button = findNamed(window->contentItem(), u"excuseButton"_s)) {
+                QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
+                settle(window, 600);
+                save(u"absence_sheet"_s);
+            }
+        }
+        router->goNamed(u"News"_s);
+        settle(window, 1500);
+        save(u"news"_s);
+    }
+    return 0;
+}
