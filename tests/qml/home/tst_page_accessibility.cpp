@@ -222,6 +222,9 @@ private slots:
         m_window->resize(400, 800);
         m_fixture->services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
         QTRY_VERIFY(findView(m_window, u"HomePageWidget"_s));
+        // Notices of the pages opened before are gone.
+        while (m_fixture->services().snackBars()->isShowing())
+            m_fixture->services().snackBars()->dismiss();
         m_fixture->services().snackBars()->show({u"Stundenplan aktualisiert"_s});
         QTRY_VERIFY(findNamed(m_window, u"snackBar"_s));
         QVERIFY(accessibilityFaults(m_window).isEmpty());

@@ -74,7 +74,9 @@ Rectangle {
             }
 
             Rectangle {
-                Layout.preferredWidth: Math.min(status.implicitWidth + 24, card.width / 2)
+                // The pill keeps its text up to half of the card; the texts beside it give way.
+                Layout.minimumWidth: Math.min(status.implicitWidth + 24, 150)
+                Layout.preferredWidth: Layout.minimumWidth
                 Layout.preferredHeight: status.implicitHeight + 24
                 radius: 12
                 color: cardModel.pillColor

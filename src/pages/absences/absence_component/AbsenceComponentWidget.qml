@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Tafelo.Kit
 import Tafelo.Pages
 
 // The detail card as a dialog, centred on the tapped entry; it grows in from scale -3. The

@@ -22,32 +22,38 @@ Rectangle {
 
         Repeater {
             model: card.model.summaryRows
+            onItemAdded: (index, item) => {
+                if (index === 0)
+                    item.spinning = Qt.binding(() => card.showsSpinner);
+            }
             delegate: RowLayout {
+                id: summaryRow
                 required property var modelData
                 required property int index
-                readonly property bool spinning: index === 0 && card.showsSpinner
+                // Set by the repeater: the "Total" value gives way to the spinner.
+                property bool spinning: false
 
                 Layout.fillWidth: true
 
                 InfoText {
                     Layout.fillWidth: true
-                    text: modelData.label
+                    text: summaryRow.modelData.label
                     textFormat: Text.PlainText
-                    color: modelData.labelColor
+                    color: summaryRow.modelData.labelColor
                     font.family: "Roboto"
-                    font.pixelSize: modelData.pixelSize
+                    font.pixelSize: summaryRow.modelData.pixelSize
                 }
                 InfoText {
-                    visible: !parent.spinning
-                    text: modelData.value
+                    visible: !summaryRow.spinning
+                    text: summaryRow.modelData.value
                     textFormat: Text.PlainText
-                    color: modelData.valueColor
+                    color: summaryRow.modelData.valueColor
                     font.family: "Roboto"
-                    font.pixelSize: modelData.pixelSize
+                    font.pixelSize: summaryRow.modelData.pixelSize
                 }
                 MyCircularProgressIndicator {
                     objectName: "totalSpinner"
-                    visible: parent.spinning
+                    visible: summaryRow.spinning
                     implicitWidth: 25
                     implicitHeight: 25
                     size: 25

@@ -31,16 +31,15 @@ TafeloPage {
 
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: panel.implicitHeight + 32
-            radius: 12
-            color: VantorTheme.secondaryBackground
+            implicitHeight: panel.implicitHeight + 16
+            // The unchosen chips' own colour must stand out from the panel.
+            color: "transparent"
 
             ColumnLayout {
                 id: panel
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 16
                 spacing: 12
 
                 TextField {
@@ -60,7 +59,7 @@ TafeloPage {
                     Accessible.name: "Suche"
 
                     background: Rectangle {
-                        color: VantorTheme.primaryBackground
+                        color: VantorTheme.secondaryBackground
                         radius: 8
                         border.width: 1
                         border.color: search.activeFocus ? VantorTheme.primary : VantorTheme.alternate
