@@ -52,11 +52,34 @@ int main(int argc, char *argv[]) {
                 QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
                 settle(window, 600);
                 save(u"absence_sheet"_s);
+                if (QQuickItem *email = findNamed(window->contentItem(), u"option:Email"_s)) {
+                    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(email));
+                    settle(window, 300);
+                    save(u"absence_sheet_email"_s);
+                }
+            }
+        }
+        // The other events: a dialog over an entry that is no absence.
+        router->goNamed(u"Absences"_s);
+        settle(window, 800);
+        if (QQuickItem *other = findNamed(window->contentItem(), u"tab_Andere"_s)) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(other));
+            settle(window, 500);
+            save(u"absences_other"_s);
+            if (QQuickItem *card = findNamed(window->contentItem(), u"absenceEntry"_s)) {
+                QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
+                settle(window, 600);
+                save(u"absence_dialog_other"_s);
             }
         }
         router->goNamed(u"News"_s);
         settle(window, 1500);
         save(u"news"_s);
+        if (QQuickItem *chip = findNamed(window->contentItem(), u"chip:Aula"_s)) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(chip));
+            settle(window, 400);
+            save(u"news_aula"_s);
+        }
     }
     return 0;
 }

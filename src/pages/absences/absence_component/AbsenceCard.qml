@@ -74,7 +74,7 @@ Rectangle {
             }
 
             Rectangle {
-                // The pill keeps its text up to half of the card; the texts beside it give way.
+                // Up to 150 wide; the texts beside it give way.
                 Layout.minimumWidth: Math.min(status.implicitWidth + 24, 150)
                 Layout.preferredWidth: Layout.minimumWidth
                 Layout.preferredHeight: status.implicitHeight + 24

@@ -78,7 +78,9 @@ Item {
             }
 
             Rectangle {
-                Layout.preferredWidth: Math.min(pill.implicitWidth + 24, content.width / 2)
+                // Up to 150 wide; a longer status is cut off.
+                Layout.minimumWidth: Math.min(pill.implicitWidth + 24, 150)
+                Layout.preferredWidth: Layout.minimumWidth
                 Layout.preferredHeight: 40
                 radius: 12
                 color: card.pillColor

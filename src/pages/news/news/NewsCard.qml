@@ -38,7 +38,9 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Rectangle {
-                Layout.preferredWidth: Math.min(placeText.implicitWidth + 24, rows.width / 2)
+                // Up to 150 wide; a longer place shrinks to fit.
+                Layout.minimumWidth: Math.min(placeText.implicitWidth + 24, 150)
+                Layout.preferredWidth: Layout.minimumWidth
                 Layout.preferredHeight: 32
                 radius: 12
                 color: "#4C02FFF4"
