@@ -1,6 +1,7 @@
 // Draws the absences tab in its wide and compact layouts, the detail dialog, the excuse sheet and
 // the news page over the local backend's sample data (<name>_<width>x<height>.png):
 // absences_screenshots <folder>
+#include "backend/api_requests/api_call_support.h"
 #include "home_fixture.h"
 #include "screenshot_window.h"
 #include "view_items.h"
@@ -81,5 +82,12 @@ int main(int argc, char *argv[]) {
             save(u"news_aula"_s);
         }
     }
+    // The backend withholds the absences: the access-denied card in place of the tab.
+    QCoro::waitFor(postJsonCall(fixture.services().context().backend, u"control"_s, u"/__control/access"_s,
+                                Json::object(), Json{{"area", "absences"}, {"denied", true}}));
+    window->resize(QSize(400, 800));
+    router->goNamed(u"Absences"_s);
+    settle(window, 1500);
+    save(u"absences_denied"_s);
     return 0;
 }
