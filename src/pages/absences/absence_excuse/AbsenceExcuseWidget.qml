@@ -95,7 +95,6 @@ Item {
                     visible: sheetModel.isSms
                     label: "Eltern Nummer"
                     placeholderText: "Nummer eines Elternteils..."
-                    inputMethodHints: Qt.ImhDialableCharactersOnly
                     text: sheetModel.phone
                     onTextEdited: sheetModel.phone = text
                 }
@@ -105,7 +104,6 @@ Item {
                     visible: !sheetModel.isSms
                     label: "Eltern Email"
                     placeholderText: "Email eines Elternteils..."
-                    inputMethodHints: Qt.ImhEmailCharactersOnly
                     text: sheetModel.email
                     onTextEdited: sheetModel.email = text
                 }

@@ -90,7 +90,6 @@ void NewsModel::setChoiceChipsValue(const std::optional<QString> &place) {
 
 void NewsModel::choiceChipsChanged() {
     setChoiceChipsValue(choiceChipsValue());
-    rebuild();
     log(u"NEWS_ChoiceChips_ipkp0i3o_ON_FORM_WIDGET"_s);
     log(u"ChoiceChips_update_app_state"_s);
     rebuild();

@@ -45,8 +45,6 @@ public:
     bool hasNews() const { return m_hasNews; }
     NewsFilterModel *entries() const { return m_filter; }
 
-    void dispose() override {}
-
 signals:
     void searchTextChanged();
     void viewChanged();
