@@ -51,10 +51,16 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("not an address")
             << u"chat.example.ch"_s << true << u"Could not launch chat.example.ch: not an absolute address"_s;
+        // The query and the fragment can carry a token or a message: the line leaves them out.
         QTest::newRow("no application")
             << u"https://tafelo.example.ch/api/rate?isAndroid=False"_s << false
-            << u"Could not launch https://tafelo.example.ch/api/rate?isAndroid=False: "
-               u"no application opened it"_s;
+            << u"Could not launch https://tafelo.example.ch/api/rate: no application opened it"_s;
+        QTest::newRow("no application for a message")
+            << u"mailto:eltern@example.ch?subject=Absenz&body=krank#x"_s << false
+            << u"Could not launch mailto:eltern@example.ch: no application opened it"_s;
+        QTest::newRow("a token in an address that does not parse")
+            << u"chat.example.ch/?token=geheim"_s << true
+            << u"Could not launch chat.example.ch/: not an absolute address"_s;
     }
     void failuresSayWhatCouldNotBeLaunched() {
         QFETCH(QString, address);
