@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,7 @@ private slots:
     void loadOutcomes();
     void answerShapes_data();
     void answerShapes();
+    void closedPageStoresTheAnswerQuietly();
 };
 
 void TestNews::filter_data() {
@@ -242,6 +244,22 @@ void TestNews::answerShapes() {
     QCOMPARE(QByteArray::fromStdString(writeJson(page.state.newsChoice())), places);
     QCOMPARE(model.hasNews(), news != "[]");
     QCOMPARE(page.scripted.requests().size(), 1);
+}
+
+void TestNews::closedPageStoresTheAnswerQuietly() {
+    PageFixture page;
+    signInWithRefreshToken(page);
+    NoticeLog notices(page.snackBars);
+    auto model = std::make_unique<NewsModel>();
+    model->setContext(page.context());
+    page.network.onSend = [&model](const SentRequest &request) {
+        if (request.path == u"/api/news"_s)
+            QTimer::singleShot(0, [&model] { model.reset(); });
+    };
+    QCoro::waitFor(model->loadNews());
+    QVERIFY(!model);
+    QCOMPARE(page.state.News().size(), size_t(5));
+    QCOMPARE(notices.drained(), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestNews)
