@@ -64,6 +64,7 @@ private slots:
     void outcomes();
     void answerShapes_data();
     void answerShapes();
+    void eventsInOrder();
     void parentalModeUsesTheCustomScheme();
     void spinnerOnlyDuringTheFirstRequest();
     void closedPageStoresTheAnswerQuietly();
@@ -207,6 +208,22 @@ void TestAbsencesLoad::answerShapes() {
     QTEST(summary, "summary");
     // A successful answer is never renewed or repeated.
     QCOMPARE(page.scripted.requests().size(), 1);
+}
+
+void TestAbsencesLoad::eventsInOrder() {
+    LoadFixture f;
+    f.page.fault(u"/api/absences"_s, statusFault(500));
+    f.onRenewal = [&f] { f.page.server.faults().clear(); };
+    f.page.sink.clear();
+    QCoro::waitFor(f.model.loadAbsences());
+    QStringList events = f.page.sink.events;
+    // The renewal's own events and the device-token upload it starts are not the page's.
+    events.removeIf(
+        [](const QString &name) { return !name.contains(u"Absences"_s) && !name.contains(u"ABSENCES"_s); });
+    QCOMPARE(events, (QStringList{u"ABSENCES_PAGE_Absences_ON_INIT_STATE"_s, u"Absences_update_page_state"_s,
+                                  u"Absences_backend_call"_s, u"Absences_update_page_state"_s,
+                                  u"Absences_action_block"_s, u"Absences_backend_call"_s,
+                                  u"Absences_update_app_state"_s, u"Absences_show_snack_bar"_s}));
 }
 
 void TestAbsencesLoad::parentalModeUsesTheCustomScheme() {
