@@ -34,53 +34,39 @@ int main(int argc, char *argv[]) {
             u"%1/%2_%3x%4.png"_s.arg(folder, name).arg(window->width()).arg(window->height()));
     };
     VTRouter *router = fixture.services().router();
+    // Taps the item, when it shows, and saves the picture; false when it does not show.
+    const auto tapAndSave = [&](QQuickItem *item, const QString &name) {
+        if (!item)
+            return false;
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
+        settle(window, 600);
+        save(name);
+        return true;
+    };
+    const auto named = [&](const QString &name) { return findNamed(window->contentItem(), name); };
+    const auto openAbsence = [](QQuickItem *item) {
+        return QString::fromLatin1(item->metaObject()->className())
+                   .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
+               item->property("course").toString() == u"Chemie"_s;
+    };
 
     for (const QSize size : {QSize(400, 800), QSize(1280, 800), QSize(900, 450)}) {
         window->resize(size);
         router->goNamed(u"Absences"_s);
         settle(window, 1500);
         save(u"absences"_s);
-        const auto open = [](QQuickItem *item) {
-            return QString::fromLatin1(item->metaObject()->className())
-                       .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
-                   item->property("course").toString() == u"Chemie"_s;
-        };
-        if (QQuickItem *card = findVisible(window->contentItem(), open)) {
-            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
-            settle(window, 600);
-            save(u"absence_dialog"_s);
-            if (QQuickItem *button = findNamed(window->contentItem(), u"excuseButton"_s)) {
-                QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
-                settle(window, 600);
-                save(u"absence_sheet"_s);
-                if (QQuickItem *email = findNamed(window->contentItem(), u"option:Email"_s)) {
-                    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(email));
-                    settle(window, 300);
-                    save(u"absence_sheet_email"_s);
-                }
-            }
-        }
-        // The other events: a dialog over an entry that is no absence.
+        if (tapAndSave(findVisible(window->contentItem(), openAbsence), u"absence_dialog"_s) &&
+            tapAndSave(named(u"excuseButton"_s), u"absence_sheet"_s))
+            tapAndSave(named(u"option:Email"_s), u"absence_sheet_email"_s);
+        // The other events, and the dialog of an entry that is no absence.
         router->goNamed(u"Absences"_s);
         settle(window, 800);
-        if (QQuickItem *other = findNamed(window->contentItem(), u"tab_Andere"_s)) {
-            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(other));
-            settle(window, 500);
-            save(u"absences_other"_s);
-            if (QQuickItem *card = findNamed(window->contentItem(), u"absenceEntry"_s)) {
-                QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
-                settle(window, 600);
-                save(u"absence_dialog_other"_s);
-            }
-        }
+        if (tapAndSave(named(u"tab_Andere"_s), u"absences_other"_s))
+            tapAndSave(named(u"absenceEntry"_s), u"absence_dialog_other"_s);
         router->goNamed(u"News"_s);
         settle(window, 1500);
         save(u"news"_s);
-        if (QQuickItem *chip = findNamed(window->contentItem(), u"chip:Aula"_s)) {
-            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(chip));
-            settle(window, 400);
-            save(u"news_aula"_s);
-        }
+        tapAndSave(named(u"chip:Aula"_s), u"news_aula"_s);
     }
     // The backend withholds the absences: the access-denied card in place of the tab.
     QCoro::waitFor(postJsonCall(fixture.services().context().backend, u"control"_s, u"/__control/access"_s,
