@@ -20,8 +20,14 @@ QCoro::Task<LoadOutcome> loadOnce(SharedLoad load) {
         run(load.denied);
         co_return LoadOutcome::Denied;
     }
-    if (!response.succeeded() || !load.store(response))
+    if (!response.succeeded())
         co_return LoadOutcome::Failed;
+    if (!load.store(response)) {
+        if (!load.misshapen)
+            co_return LoadOutcome::Failed;
+        run(load.misshapen);
+        co_return LoadOutcome::Misshapen;
+    }
     run(load.stored);
     co_return LoadOutcome::Stored;
 }
@@ -38,6 +44,8 @@ QCoro::Task<LoadOutcome> loadWithRenewal(SharedLoad load) {
     if (!renewed || !load.page)
         co_return LoadOutcome::Failed;
     run(load.step);
+    if (!load.deniedOnRepeat)
+        load.deniedStatus = 0;
     const LoadOutcome repeat = co_await loadOnce(load);
     if (repeat == LoadOutcome::Failed)
         run(load.failed);

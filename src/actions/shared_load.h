@@ -10,7 +10,8 @@
 #include <memory>
 
 // What one load came to. Denied: the backend refused access, which the page shows itself.
-enum class LoadOutcome { Stored, Denied, Failed, Superseded };
+// Misshapen: a successful answer that did not have the expected shape.
+enum class LoadOutcome { Stored, Denied, Failed, Superseded, Misshapen };
 
 // Stored and Denied both end a load as the user asked for it.
 inline bool loadEnded(LoadOutcome outcome) {
@@ -33,6 +34,11 @@ struct SharedLoad {
     // The status that means no access, and what the page does then.
     int deniedStatus = 0;
     std::function<void()> denied;
+    // False: the repeat's answer with the denied status is a failure like any other.
+    bool deniedOnRepeat = true;
+    // Set: a successful answer of the wrong shape ends the load with this (the token worked, so a
+    // renewal would not help). Unset: it counts as failed, and the load renews and repeats.
+    std::function<void()> misshapen;
     // The one token renewal; true when a new token was stored.
     std::function<QCoro::Task<bool>()> renew;
     // The repeat after a renewal failed as well: the failure notice.

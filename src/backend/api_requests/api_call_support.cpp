@@ -48,23 +48,21 @@ QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const 
                                     Json::object(), QString::fromStdString(writeJson(body)), BodyType::Json);
 }
 
-namespace {
-std::optional<Json> jsonField(const std::optional<Json> &body, std::string_view path, bool isForList) {
+std::optional<Json> readField(const std::optional<Json> &body, std::string_view path) {
     if (!body)
         return std::nullopt;
-    Json value = getJsonField(*body, path, isForList);
+    Json value = getJsonField(*body, path);
     if (value.is_null())
         return std::nullopt;
     return value;
 }
-} // namespace
-
-std::optional<Json> readField(const std::optional<Json> &body, std::string_view path) {
-    return jsonField(body, path, false);
-}
 
 std::optional<Json> readList(const std::optional<Json> &body, std::string_view path) {
-    return jsonField(body, path, true);
+    // A null is no value, so it is not wrapped into a list.
+    std::optional<Json> value = readField(body, path);
+    if (value && !value->is_array())
+        value = Json::array({std::move(*value)});
+    return value;
 }
 
 OptionalFlag readFlag(const std::optional<Json> &body, std::string_view path) {

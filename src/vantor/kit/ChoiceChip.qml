@@ -20,6 +20,10 @@ AbstractButton {
     rightPadding: 12
     hoverEnabled: true
     onClicked: modelData.tap()
+    Accessible.name: modelData.label
+    Accessible.checkable: true
+    Accessible.checked: modelData.selected
+    Accessible.onPressAction: modelData.tap()
 
     background: ElevatedBackground {
         color: chip.shownStyle.backgroundColor

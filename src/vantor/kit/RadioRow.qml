@@ -19,10 +19,17 @@ AbstractButton {
     objectName: "option:" + modelData.label
     implicitWidth: implicitContentWidth
     onClicked: modelData.tap()
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: modelData.label
+    Accessible.checkable: true
+    Accessible.checked: modelData.selected
+    Accessible.onPressAction: modelData.tap()
 
     contentItem: Row {
         RadioButton {
             objectName: "radio"
+            // The row speaks for it.
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             // Driven by the controller only.
             checkable: false

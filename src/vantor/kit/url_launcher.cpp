@@ -9,7 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 UrlLauncher *s_installed = nullptr;
+
+// The query and the fragment can carry a token or a message, so a debug line leaves them out.
+QString withoutQuery(const QString &address) {
+    return address.section(u'?', 0, 0).section(u'#', 0, 0);
 }
+} // namespace
 
 UrlLauncher::UrlLauncher(QObject *parent)
     : QObject(parent) {
@@ -32,14 +37,13 @@ UrlLauncher *UrlLauncher::create(QQmlEngine *engine, QJSEngine *) {
 bool UrlLauncher::launchExternal(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative()) {
-        qDebug().noquote() << u"Could not launch "_s + address + u": not an absolute address"_s;
+        qDebug().noquote() << u"Could not launch "_s + withoutQuery(address) + u": not an absolute address"_s;
         return false;
     }
     if (!open(url)) {
-        // A query may carry a token or an access code: the line leaves it out.
-        const QString shown =
-            url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment) + (url.hasQuery() ? u"?…"_s : QString());
-        qDebug().noquote() << u"Could not launch "_s + shown + u": no application opened it"_s;
+        qDebug().noquote() << u"Could not launch "_s +
+                                  url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment) +
+                                  u": no application opened it"_s;
         return false;
     }
     return true;

@@ -22,8 +22,8 @@ public:
 
     // Parses the text as an absolute address and opens it outside the application. An address
     // that does not parse opens nothing; the result is false then, as when no application opened
-    // it, and a debug line "Could not launch <address>: <why>" says so (without the query, which
-    // may carry a token or a code).
+    // it, and a debug line "Could not launch <address>: <why>" says so (without the address's query
+    // and fragment, which may carry a token or a message).
     Q_INVOKABLE bool launchExternal(const QString &address);
 
 protected:

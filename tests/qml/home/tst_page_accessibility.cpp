@@ -143,6 +143,13 @@ private slots:
             << u"rateEntry"_s;
         QTest::newRow("update soon") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                      << u"UpdateSoonWidget"_s << none << none;
+        QTest::newRow("absences") << u"Absences"_s << none << u"AbsencesWidget"_s << 400 << none << none
+                                  << none;
+        QTest::newRow("absence dialog") << u"Absences"_s << none << u"AbsencesWidget"_s << 400
+                                        << u"AbsenceComponentWidget"_s << none << u"absenceEntry"_s;
+        QTest::newRow("excuse sheet") << u"Absences"_s << none << u"AbsencesWidget"_s << 400
+                                      << u"AbsenceExcuseWidget"_s << none << none;
+        QTest::newRow("news") << u"News"_s << none << u"NewsWidget"_s << 400 << none << none << none;
     }
 
     void everyControlAndTextIsRead() {

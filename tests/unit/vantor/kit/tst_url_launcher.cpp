@@ -51,15 +51,21 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("not an address")
             << u"chat.example.ch"_s << true << u"Could not launch chat.example.ch: not an absolute address"_s;
-        // A query may carry a token or a code: the line names the address without it.
+        // The query and the fragment can carry a token or a message: the line leaves them out.
         QTest::newRow("no application")
             << u"https://tafelo.example.ch/api/rate?isAndroid=False"_s << false
-            << u"Could not launch https://tafelo.example.ch/api/rate?…: no application opened it"_s;
+            << u"Could not launch https://tafelo.example.ch/api/rate: no application opened it"_s;
+        QTest::newRow("no application for a message")
+            << u"mailto:eltern@example.ch?subject=Absenz&body=krank#x"_s << false
+            << u"Could not launch mailto:eltern@example.ch: no application opened it"_s;
+        QTest::newRow("a token in an address that does not parse")
+            << u"chat.example.ch/?token=geheim"_s << true
+            << u"Could not launch chat.example.ch/: not an absolute address"_s;
         QTest::newRow("address with a token")
             << u"https://chat.example.ch/conversations/new?token=secret%2Btoken"_s << false
-            << u"Could not launch https://chat.example.ch/conversations/new?…: no application opened it"_s;
+            << u"Could not launch https://chat.example.ch/conversations/new: no application opened it"_s;
         QTest::newRow("e-mail draft") << u"mailto:?body=Code%20482913"_s << false
-                                      << u"Could not launch mailto:?…: no application opened it"_s;
+                                      << u"Could not launch mailto:: no application opened it"_s;
     }
     void failuresSayWhatCouldNotBeLaunched() {
         QFETCH(QString, address);

@@ -1,0 +1,91 @@
+// "Absenz" tab → an open absence → "Entschuldigen" → e-mail → send: the launcher receives the
+// "mailto:" address.
+#include "home_fixture.h"
+#include "vantor/theme/application_fonts.h"
+#include "view_items.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Types the text into the focused field, one key event per character.
+void typeText(QWindow *window, const QString &text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class TestAbsencesJourney : public QObject {
+    Q_OBJECT
+
+private slots:
+    void excuseByEmail();
+};
+
+void TestAbsencesJourney::excuseByEmail() {
+    QQuickStyle::setStyle(u"Material"_s);
+    loadApplicationFonts();
+    HomeViewFixture fixture;
+    QQmlApplicationEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Tafelo.Shell
+        Window {
+            visible: true
+            width: 400
+            height: 800
+            NavigationHost { anchors.fill: parent }
+        })");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QQuickItem *root = window->contentItem();
+
+    fixture.services().router()->goNamed(u"Absences"_s);
+    const auto openAbsence = [](QQuickItem *item) {
+        return QString::fromLatin1(item->metaObject()->className())
+                   .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
+               item->property("course").toString() == u"Englisch"_s;
+    };
+    QTRY_VERIFY(findVisible(root, openAbsence));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisible(root, openAbsence)));
+
+    QTRY_VERIFY(findNamed(root, u"excuseButton"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"excuseButton"_s)));
+
+    QTRY_VERIFY(findNamed(root, u"option:Email"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"option:Email"_s)));
+    QTRY_VERIFY(findNamed(root, u"emailField"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"emailField"_s)));
+    typeText(window, u"eltern@example.ch"_s);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"messageField"_s)));
+    typeText(window, u"Krank & müde"_s);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"sendButton"_s)));
+
+    QTRY_COMPARE(fixture.launcher().opened().size(), 1);
+    const QString address = fixture.launcher().opened().first();
+    QVERIFY2(address.startsWith(
+                 u"mailto:eltern@example.ch?subject=Absenz%20Entschuldigen&body=Ich%20war%20am%20"_s),
+             qPrintable(address));
+    QVERIFY2(address.contains(u"%20im%20Kurs%20%22Englisch%22%20bei%20Claire%20Smith%20"_s),
+             qPrintable(address));
+    QVERIFY2(address.endsWith(u"abwesend.%0AKrank%20%26%20m%C3%BCde"_s), qPrintable(address));
+    // The sheet stays open after sending.
+    QVERIFY(findNamed(root, u"sendButton"_s));
+}
+
+QTEST_MAIN(TestAbsencesJourney)
+#include "tst_absences_journey.moc"
