@@ -110,40 +110,41 @@ TafeloPage {
                 radius: 16
                 color: VantorTheme.secondaryBackground
 
-                RowLayout {
+                Row {
+                    id: figures
                     anchors.fill: parent
                     anchors.margins: 16
-                    spacing: 0
 
                     Repeater {
                         model: pageModel.summary
-                        delegate: RowLayout {
+                        delegate: Item {
+                            id: summaryFigure
                             required property var modelData
                             required property int index
-                            Layout.fillWidth: true
-                            spacing: 0
+                            width: parent ? parent.width / 3 : 0
+                            height: parent ? parent.height : 0
 
                             Rectangle {
-                                visible: index > 0
-                                Layout.preferredWidth: 1
-                                Layout.fillHeight: true
+                                visible: summaryFigure.index > 0
+                                width: 1
+                                height: parent.height
                                 color: VantorTheme.alternate
                             }
 
-                            ColumnLayout {
-                                Layout.fillWidth: true
+                            Column {
+                                anchors.centerIn: parent
                                 spacing: 4
 
                                 InfoText {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: modelData.value
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: summaryFigure.modelData.value
                                     font: VantorTheme.overrideStyle(VantorTheme.headlineMedium, {"fontWeight": Font.Bold}).font
-                                    color: modelData.color
+                                    color: summaryFigure.modelData.color
                                 }
 
                                 InfoText {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: modelData.label
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: summaryFigure.modelData.label
                                     font: VantorTheme.bodySmall.font
                                     color: VantorTheme.secondaryText
                                 }

@@ -21,7 +21,7 @@ Item {
 
     implicitHeight: column.implicitHeight + 32
     Accessible.role: card.interactive ? Accessible.Button : Accessible.Grouping
-    Accessible.name: [card.name].concat(card.badges.map(badge => badge.text)).join(", ")
+    Accessible.name: card.badges.reduce((name, badge) => name + ", " + badge.text, card.name)
     Accessible.onPressAction: {
         if (card.interactive)
             card.tapped();

@@ -32,6 +32,7 @@ TafeloPage {
 
         TextField {
             id: search
+            objectName: "semesterSearch"
             anchors {
                 left: parent.left
                 right: parent.right
@@ -67,7 +68,7 @@ TafeloPage {
             }
         }
 
-        ListView {
+        Flickable {
             anchors {
                 left: parent.left
                 right: parent.right
@@ -76,18 +77,27 @@ TafeloPage {
                 topMargin: 16
             }
             clip: true
-            spacing: 12
-            model: pageModel.cards
-            footer: Item {
-                height: 16
-            }
-            delegate: SemesterCard {
-                required property int index
-                objectName: "semesterCard"
+            contentHeight: cards.implicitHeight + 16
+
+            Column {
+                id: cards
                 x: 16
-                width: ListView.view.width - 32
-                onTapped: pageModel.openSemester(index)
-                onGearTapped: pageModel.editSemester(index)
+                width: parent.width - 32
+                spacing: 12
+
+                Repeater {
+                    model: pageModel.cards
+                    delegate: SemesterCard {
+                        // Follows the card's place as the search hides and shows others.
+                        required property int index
+                        objectName: "semesterCard"
+                        width: parent ? parent.width : 0
+                    }
+                    onItemAdded: (index, item) => {
+                        item.tapped.connect(() => pageModel.openSemester(item.index));
+                        item.gearTapped.connect(() => pageModel.editSemester(item.index));
+                    }
+                }
             }
         }
     }
