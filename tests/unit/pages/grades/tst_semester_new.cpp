@@ -1,3 +1,4 @@
+#include "badge_texts.h"
 #include "demo_student.h"
 #include "page_fixture.h"
 #include "semester_new_model.h"
@@ -23,14 +24,6 @@ QStringList cardNames(const SemesterSearchFilter &cards) {
     for (int row = 0; row < cards.rowCount(); ++row)
         names << cards.index(row, 0).data(SemesterCardsModel::NameRole).toString();
     return names;
-}
-
-QStringList badgeTexts(const QVariantList &badges) {
-    QStringList texts;
-    for (const QVariant &badge : badges)
-        texts << badge.toMap().value(u"text"_s).toString() + u'=' +
-                     badge.toMap().value(u"color"_s).value<QColor>().name(QColor::HexArgb);
-    return texts;
 }
 
 QStringList figureTexts(const QVariantList &figures) {
