@@ -107,12 +107,12 @@ private slots:
             << none;
         QTest::newRow("meal") << u"MealDetails"_s << u"meal="_s + QString::fromUtf8(meal)
                               << u"MealDetailsWidget"_s << 400 << none << none << none;
+        QTest::newRow("grades demo") << u"gradePageInspo"_s << none << u"GradePageInspoWidget"_s << 400
+                                     << none << none << none;
         QTest::newRow("semester overview")
             << u"SemesterNew2"_s << none << u"SemesterNew2Widget"_s << 400 << none << none << none;
         QTest::newRow("semester list")
             << u"SemesterNew"_s << none << u"SemesterNewWidget"_s << 400 << none << none << none;
-        QTest::newRow("grades demo") << u"gradePageInspo"_s << none << u"GradePageInspoWidget"_s << 400
-                                     << none << none << none;
         QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                        << u"TimetableInfoComponentWidget"_s << none << u"fullLessonCard"_s;
         QTest::newRow("date sheet") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
