@@ -74,15 +74,26 @@ QCoro::Task<> sendFCMToken(AppContext context) {
 }
 
 QCoro::Task<bool> fetchSemester(AppContext context) {
-    context.analytics->logFirebaseEvent(u"fetchSemester_backend_call"_s);
-    const ApiCallResponse response =
-        co_await GetSemesterCall::call(context.backend, context.appState->access());
-    if (!response.succeeded())
-        co_return false;
-    context.analytics->logFirebaseEvent(u"fetchSemester_update_app_state"_s);
-    const std::optional<Json> semesters = GetSemesterCall::semester(response.decodedBody);
-    context.appState->update([&] { context.appState->setSemester(semesters.value_or(Json())); });
-    co_return true;
+    const LoadOutcome outcome = co_await loadOnce(semesterLoad(context));
+    co_return outcome == LoadOutcome::Stored;
+}
+
+SharedLoad semesterLoad(AppContext context) {
+    SharedLoad load;
+    load.request = [context] {
+        context.analytics->logFirebaseEvent(u"fetchSemester_backend_call"_s);
+        return GetSemesterCall::call(context.backend, context.appState->access());
+    };
+    // An answer without a readable list is no reload: storing none would empty the list shown.
+    load.store = [context](const ApiCallResponse &response) {
+        const std::optional<Json> semesters = GetSemesterCall::semester(response.decodedBody);
+        if (!semesters || !semesters->is_array())
+            return false;
+        context.analytics->logFirebaseEvent(u"fetchSemester_update_app_state"_s);
+        context.appState->update([&] { context.appState->setSemester(*semesters); });
+        return true;
+    };
+    return load;
 }
 
 QCoro::Task<QString> verifyEmail(AppContext context, QString text) {

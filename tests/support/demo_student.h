@@ -4,6 +4,6 @@
 
 class VTAppState;
 
-// Signs the local backend's demo student in and stores the access token; false when the
-// backend refused.
-bool signInDemoStudent(const BackendEndpoint &backend, VTAppState &state);
+// Signs the local backend's demo student in and stores the access token (with keepRefresh the
+// refresh token too, so that a renewal works); false when the backend refused.
+bool signInDemoStudent(const BackendEndpoint &backend, VTAppState &state, bool keepRefresh = false);

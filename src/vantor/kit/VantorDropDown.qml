@@ -13,6 +13,7 @@ Rectangle {
     property alias options: choice.options
     property string hintText
     property string iconGlyph: "\ue5c5"
+    property color iconColor: VantorTheme.secondaryText
     property vantorTextStyle textStyle: VantorTheme.bodyMedium
     property color fillColor: VantorTheme.secondaryBackground
     property real elevation: 2
@@ -95,7 +96,7 @@ Rectangle {
             text: root.iconGlyph
             font.family: "Material Icons"
             font.pixelSize: 24
-            color: VantorTheme.secondaryText
+            color: root.iconColor
         }
 
         font: root.textStyle.font

@@ -100,6 +100,8 @@ private slots:
             << none;
         QTest::newRow("meal") << u"MealDetails"_s << u"meal="_s + QString::fromUtf8(meal)
                               << u"MealDetailsWidget"_s << 400 << none << none << none;
+        QTest::newRow("grades demo") << u"gradePageInspo"_s << none << u"GradePageInspoWidget"_s << 400
+                                     << none << none << none;
         QTest::newRow("semester overview")
             << u"SemesterNew2"_s << none << u"SemesterNew2Widget"_s << 400 << none << none << none;
         QTest::newRow("grades, narrow")
@@ -117,6 +119,8 @@ private slots:
             << none;
         QTest::newRow("chat tab") << u"zelvo-gpt"_s << none << u"ZelvoGptWidget"_s << 400 << none << none
                                   << none;
+        QTest::newRow("semester list")
+            << u"SemesterNew"_s << none << u"SemesterNewWidget"_s << 400 << none << none << none;
         QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                        << u"TimetableInfoComponentWidget"_s << none << u"fullLessonCard"_s;
         QTest::newRow("date sheet") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
@@ -205,6 +209,8 @@ private slots:
                                      << u"/homePage?isLoaded=true"_s << u"TimetableInfoComponentWidget"_s;
         QTest::newRow("day tab") << u"HomePage"_s << u"isLoaded=true"_s << u"tab_Di"_s
                                  << u"/homePage?isLoaded=true"_s << QString();
+        QTest::newRow("semester card")
+            << u"SemesterNew"_s << QString() << u"semesterCard"_s << u"/grades"_s << QString();
     }
 
     void pressActionTaps() {

@@ -171,6 +171,27 @@ private slots:
         QCOMPARE(told, 1);
         QCOMPARE(writeJsonText(f.appState.semester()), u"[{\"id\":81}]"_s);
     }
+
+    // An answer that holds no readable list is no reload: the list shown so far stays.
+    void fetchSemesterKeepsTheListWithoutAReadableOne_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no semesters") << QByteArray(R"({"detail":"ok"})");
+        QTest::newRow("semesters not a list") << QByteArray(R"({"semesters":{"id":82}})");
+        QTest::newRow("not JSON") << QByteArray("<html>");
+        QTest::newRow("empty body") << QByteArray();
+    }
+    void fetchSemesterKeepsTheListWithoutAReadableOne() {
+        QFETCH(QByteArray, body);
+        ActionsFixture f;
+        f.appState.setSemester(Json::parse(R"([{"id":81}])"));
+        int told = 0;
+        connect(&f.appState, &VTAppState::changed, this, [&told] { ++told; });
+        f.server.setAnswer({.status = 200, .body = body});
+        QVERIFY(!QCoro::waitFor(fetchSemester(f.context())));
+        QCOMPARE(told, 0);
+        QCOMPARE(writeJsonText(f.appState.semester()), u"[{\"id\":81}]"_s);
+        QCOMPARE(f.sink.events, QStringList{u"fetchSemester_backend_call"_s});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSharedActions)

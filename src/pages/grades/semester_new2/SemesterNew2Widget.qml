@@ -67,10 +67,14 @@ TafeloPage {
         clip: true
         contentHeight: card.implicitHeight
 
-        SemesterMockCard {
+        SemesterCard {
             id: card
             width: parent.width
-            sample: pageModel
+            interactive: false
+            name: pageModel.name
+            badges: pageModel.badges
+            period: pageModel.period
+            figures: pageModel.figures
         }
     }
 }

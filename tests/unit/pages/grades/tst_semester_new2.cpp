@@ -1,3 +1,4 @@
+#include "badge_texts.h"
 #include "page_fixture.h"
 #include "semester_new2_model.h"
 
@@ -13,14 +14,6 @@ QStringList figureTexts(const QVariantList &figures) {
     for (const QVariant &figure : figures)
         texts << figure.toMap().value(u"label"_s).toString() + u'=' +
                      figure.toMap().value(u"value"_s).toString();
-    return texts;
-}
-
-QStringList badgeTexts(const QVariantList &badges) {
-    QStringList texts;
-    for (const QVariant &badge : badges)
-        texts << badge.toMap().value(u"text"_s).toString() + u'=' +
-                     badge.toMap().value(u"color"_s).value<QColor>().name(QColor::HexArgb);
     return texts;
 }
 

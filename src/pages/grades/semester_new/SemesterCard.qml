@@ -1,16 +1,31 @@
 import QtQuick
 import QtQuick.Layouts
 import Tafelo.Kit
-import Tafelo.Pages
 
-// The sample semester card: name and gear, badges, period and chevron over three figures.
-// Nothing on it reacts to a tap.
+// One semester card: name and gear, badges, an optional period line and a chevron over three
+// figures. An interactive card opens on a tap and its gear opens the editor; the semester list
+// preview shows one that reacts to nothing.
 Item {
     id: card
 
-    required property SemesterNew2Model sample
+    required property string name
+    // Each a map of "text" on its "color".
+    required property var badges
+    // Each a map of "label" over "value", the value in "color" (white when unset).
+    required property var figures
+    property string period
+    property bool interactive: true
+
+    signal tapped
+    signal gearTapped
 
     implicitHeight: column.implicitHeight + 32
+    Accessible.role: card.interactive ? Accessible.Button : Accessible.Grouping
+    Accessible.name: card.badges.reduce((name, badge) => name + ", " + badge.text, card.name)
+    Accessible.onPressAction: {
+        if (card.interactive)
+            card.tapped();
+    }
 
     // A light shadow just below the card.
     Rectangle {
@@ -26,6 +41,13 @@ Item {
         anchors.fill: parent
         radius: 12
         color: VantorTheme.primaryBackground
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        visible: card.interactive
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.tapped()
     }
 
     ColumnLayout {
@@ -48,12 +70,25 @@ Item {
                 RowLayout {
                     InfoText {
                         Layout.fillWidth: true
-                        text: card.sample.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        text: card.name
                         font: VantorTheme.titleLarge.font
                         color: VantorTheme.primaryText
                     }
 
+                    VantorIconButton {
+                        visible: card.interactive
+                        iconGlyph: "\ue8b8"
+                        iconSize: 22
+                        iconColor: VantorTheme.secondaryText
+                        text: "Semester bearbeiten"
+                        tapAction: () => card.gearTapped()
+                    }
+
                     Text {
+                        visible: !card.interactive
                         text: "\ue8b8"
                         font.family: "Material Icons"
                         font.pixelSize: 22
@@ -67,7 +102,7 @@ Item {
                     spacing: 8
 
                     Repeater {
-                        model: card.sample.badges
+                        model: card.badges
                         delegate: Rectangle {
                             required property var modelData
                             width: badge.implicitWidth + 16
@@ -87,7 +122,8 @@ Item {
                 }
 
                 InfoText {
-                    text: card.sample.period
+                    visible: card.period !== ""
+                    text: card.period
                     font: VantorTheme.bodyMedium.font
                     color: VantorTheme.secondaryText
                 }
@@ -112,7 +148,7 @@ Item {
             Layout.fillWidth: true
 
             Repeater {
-                model: card.sample.figures
+                model: card.figures
                 delegate: Column {
                     required property var modelData
                     width: parent ? parent.width / 3 : 0
@@ -125,9 +161,12 @@ Item {
                     }
 
                     InfoText {
+                        width: parent.width
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         text: parent.modelData.value
                         font: VantorTheme.titleMedium.font
-                        color: VantorTheme.primaryText
+                        color: parent.modelData.color || VantorTheme.primaryText
                     }
                 }
             }

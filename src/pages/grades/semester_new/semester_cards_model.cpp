@@ -1,0 +1,92 @@
+#include "semester_cards_model.h"
+
+#include "semester_fields.h"
+#include "vantor/custom_functions/json_list_functions.h"
+#include "vantor/json/json_field.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariantMap badge(const QString &text, QRgb color) {
+    return {{u"text"_s, text}, {u"color"_s, QColor::fromRgba(color)}};
+}
+
+QVariantMap figure(const QString &label, const QString &value, QRgb color = 0xFFFFFFFF) {
+    return {{u"label"_s, label}, {u"value"_s, value}, {u"color"_s, QColor::fromRgba(color)}};
+}
+
+} // namespace
+
+SemesterCard semesterCard(const Json &record) {
+    SemesterCard card;
+    card.record = record;
+    card.name = figureText(record, "$.info.periodName");
+    // Any value but null marks the current semester here, not only the flag true.
+    card.current = presenceFlag(record, "$.info.isCurrent");
+    card.badges.append(card.current ? badge(u"Aktiv"_s, 0x4CCE035F) : badge(u"Completed"_s, 0xFF39D2C0));
+    if (getJsonField(record, "$.info.isFullYear") == Json(true))
+        card.badges.append(badge(u"Jahrespromotion"_s, 0x7FC96F46));
+    card.figures = {
+        figure(u"Fächer"_s, figureText(record, "$.info.averageCounter")),
+        figure(u"Plus Punkte"_s, figureText(record, "$.info.plusPoints"),
+               presenceFlag(record, "$.info.isPlusPointsPositive") ? 0xFF02FFF4 : 0xFFCE035F),
+        figure(u"Durchschnitt"_s, figureText(record, "$.info.average")),
+    };
+    return card;
+}
+
+int SemesterCardsModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_cards.size());
+}
+
+QVariant SemesterCardsModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const SemesterCard &card = m_cards.at(index.row());
+    switch (role) {
+    case NameRole:
+        return card.name;
+    case BadgesRole:
+        return card.badges;
+    case FiguresRole:
+        return card.figures;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SemesterCardsModel::roleNames() const {
+    return {{NameRole, "name"}, {BadgesRole, "badges"}, {FiguresRole, "figures"}};
+}
+
+void SemesterCardsModel::setSemesters(const Json &semesters) {
+    QList<SemesterCard> cards;
+    if (semesters.is_array())
+        for (const Json &record : semesters)
+            cards.append(semesterCard(record));
+    if (cards.size() != m_cards.size()) {
+        beginResetModel();
+        m_cards = std::move(cards);
+        endResetModel();
+        return;
+    }
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (cards.at(i) == m_cards.at(i))
+            continue;
+        m_cards[i] = std::move(cards[i]);
+        emit dataChanged(index(int(i)), index(int(i)));
+    }
+}
+
+void SemesterSearchFilter::setSearchText(const QString &text) {
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    invalidateRowsFilter();
+}
+
+bool SemesterSearchFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
+    const QModelIndex card = sourceModel()->index(sourceRow, 0, sourceParent);
+    return showSearchResult(m_searchText, card.data(SemesterCardsModel::NameRole).toString());
+}
