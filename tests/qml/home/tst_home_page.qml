@@ -31,6 +31,8 @@ Item {
     }
 
     function shown(item) {
+        if (!item)
+            return false;
         for (let it = item; it; it = it.parent)
             if (!it.visible)
                 return false;
