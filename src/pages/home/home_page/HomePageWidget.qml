@@ -55,10 +55,10 @@ TafeloPage {
             visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: DayTabs {
-                objectName: "dayTabs"
-                model: homeModel
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("DayTabs.qml"), {
+                "objectName": "dayTabs",
+                "model": homeModel
+            })
         }
 
         Loader {
@@ -66,10 +66,10 @@ TafeloPage {
             visible: active && homeModel.tableItems.length > 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: WeekTable {
-                objectName: "weekTable"
-                model: homeModel
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("WeekTable.qml"), {
+                "objectName": "weekTable",
+                "model": homeModel
+            })
         }
 
         // A week without rows shows the empty card in place of the table.
