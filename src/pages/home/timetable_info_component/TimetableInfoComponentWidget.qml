@@ -44,6 +44,9 @@ Item {
         border.width: 1
         border.color: dialog.look.border
         scale: -3
+        // The grow passes through 0. Qt's software renderer can crash drawing a rounded card
+        // scaled to a small fraction, so there the card skips the few frames it would be tiny.
+        visible: GraphicsInfo.api !== GraphicsInfo.Software || Math.abs(scale) > 0.3
 
         NumberAnimation {
             id: grow
