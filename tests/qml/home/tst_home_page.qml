@@ -238,6 +238,25 @@ Item {
             tryVerify(() => root.Window.width === 478);
         }
 
+        // The lesson dialog's card grows from -3 through 0 to 1: it is drawn at every step.
+        function test_6d_lessonDialogDrawsEveryStepOfItsGrowth_data() {
+            return [0.02, 0.05, 0.1, 0.2, -0.05, -0.2, -1].map(scale => ({ tag: String(scale), scale: scale }));
+        }
+        function test_6d_lessonDialogDrawsEveryStepOfItsGrowth(data) {
+            const onScreen = item => { const x = item.mapToItem(root, item.width / 2, 0).x; return x > 0 && x < root.width; };
+            const lessons = findAll(root, item => item.objectName === "fullLessonCard" && shown(item) && onScreen(item), []);
+            verify(lessons.length > 0);
+            mouseClick(lessons[0]);
+            let card = null;
+            tryVerify(() => (card = findByName(root, "lessonInfoCard")) !== null);
+            tryCompare(card, "scale", 1);
+            card.scale = data.scale;
+            waitForRendering(root);
+            card.scale = 1;
+            mouseClick(root, 2, 2);
+            tryVerify(() => findByName(root, "lessonInfoCard") === null);
+        }
+
         // The half cards of a split slot, side by side in a narrow window.
         function test_6b_halfCardsKeepRoomAndTeacherApart() {
             root.width = 400;

@@ -33,6 +33,7 @@ Item {
 
     Rectangle {
         id: card
+        objectName: "lessonInfoCard"
 
         width: Math.min(500, dialog.width - 20)
         height: rows.implicitHeight + 32
