@@ -3,6 +3,7 @@
 // signed-in home page with a full week, under Qt Quick's software and its default renderer. The
 // launches take turns, so a machine that gets busier weighs on every page alike. It reports
 // figures and never fails on them.
+#include "private_session.h"
 #include "signed_in_home.h"
 #include "startup_launch.h"
 
@@ -13,8 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <unistd.h>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +25,9 @@ struct Page {
     QList<Launch> launches[2]; // by renderer: default, software
 };
 
-// A start with a data folder of its own and no Secret Service: nobody signed in on this machine.
 Launch freshStart(const QString &program, const QByteArray &readyLine, bool software) {
     QTemporaryDir home;
-    StartOrder order{
-        .program = program, .environment = startEnvironment(home.path(), software), .readyLine = readyLine};
-    // Without a bus at all: an absent address would start one for the X display and wait for it.
-    order.environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
-    return launch(order);
+    return launch(freshStartOrder(program, readyLine, home.path(), software));
 }
 
 struct Spread {
@@ -87,25 +81,11 @@ void printRenderer(const QList<Page> &pages, bool software) {
     }
 }
 
-// The sign-in run needs a Secret Service and an X display: this run gets both of its own, so no
-// real keyring or screen is touched. Returns only when it cannot start them.
-int restartInPrivateSession(char **argv) {
-    qputenv("TAFELO_BENCH_PRIVATE_SESSION", "1");
-    std::vector<char *> arguments{const_cast<char *>(SECRET_SERVICE_SCRIPT),
-                                  const_cast<char *>(VIRTUAL_DISPLAY_SCRIPT)};
-    for (char **argument = argv; *argument; ++argument)
-        arguments.push_back(*argument);
-    arguments.push_back(nullptr);
-    execv(SECRET_SERVICE_SCRIPT, arguments.data());
-    std::perror("Cannot start " SECRET_SERVICE_SCRIPT);
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("TAFELO_BENCH_PRIVATE_SESSION"))
-        return restartInPrivateSession(argv);
+    if (const int restart = restartInPrivateSession(argv))
+        return restart;
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -118,7 +98,7 @@ int main(int argc, char **argv) {
     QList<Page> pages{
         {"empty window",
          [](bool software) {
-             return freshStart(QStringLiteral(EMPTY_WINDOW_BINARY), "tafelo.startup: first frame", software);
+             return freshStart(QStringLiteral(EMPTY_WINDOW_BINARY), firstFrameLine, software);
          }},
         {"sign-in page",
          [](bool software) {

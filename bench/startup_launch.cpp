@@ -1,28 +1,15 @@
 #include "startup_launch.h"
 
-#include <QElapsedTimer>
+#include "proc_figures.h"
+
 #include <QEventLoop>
-#include <QFile>
-#include <QProcess>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The page's first layouts and images come in after it reports itself on screen.
-constexpr int settleMs = 500;
 constexpr int timeoutMs = 20000;
-
-double residentMiB(qint64 pid) {
-    QFile status(u"/proc/%1/status"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 } // namespace
 
@@ -40,40 +27,57 @@ QProcessEnvironment startEnvironment(const QString &home, bool software) {
     return env;
 }
 
-Launch launch(const StartOrder &order) {
-    QProcess process;
-    process.setProcessEnvironment(order.environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    Launch result;
-    QEventLoop loop;
-    QTimer settle;
-    settle.setSingleShot(true);
-    QObject::connect(&settle, &QTimer::timeout, &loop, [&] {
-        result.residentMiB = residentMiB(process.processId());
-        loop.quit();
-    });
-    QElapsedTimer clock;
-    bool ready = false;
-    // The log is read as it comes, for the first frame's time.
-    const auto follow = [&] {
-        result.log += process.readAll();
-        if (result.firstFrameMs == 0 && result.log.contains("tafelo.startup: first frame"))
-            result.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-        if (!ready && result.firstFrameMs > 0 && result.log.contains(order.readyLine)) {
-            ready = true;
-            settle.start(settleMs);
-        }
-    };
-    QObject::connect(&process, &QProcess::readyRead, &loop, follow);
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+FollowedStart::FollowedStart(const StartOrder &order)
+    : m_readyLine(order.readyLine) {
+    m_process.setProcessEnvironment(order.environment);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&m_process, &QProcess::readyRead, [this] { follow(); });
+    m_clock.start();
+    m_process.start(order.program);
+    m_process.waitForStarted();
+}
 
-    clock.start();
-    process.start(order.program);
-    if (process.waitForStarted())
-        loop.exec();
-    process.kill();
-    process.waitForFinished();
-    result.log += process.readAll();
+FollowedStart::~FollowedStart() {
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+void FollowedStart::follow() {
+    m_log += m_process.readAll();
+    if (m_firstFrameMs == 0 && m_log.contains("tafelo.startup: first frame"))
+        m_firstFrameMs = double(m_clock.nsecsElapsed()) / 1e6;
+    if (m_readyAtMs < 0 && m_firstFrameMs > 0 && m_log.contains(m_readyLine))
+        m_readyAtMs = m_clock.elapsed();
+}
+
+bool FollowedStart::runUntil(const std::function<bool()> &done, int timeoutMs) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || m_process.state() == QProcess::NotRunning)
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+bool FollowedStart::waitUntilSettled(int settleMs) {
+    return runUntil([&] { return m_readyAtMs >= 0 && m_clock.elapsed() >= m_readyAtMs + settleMs; },
+                    timeoutMs + settleMs) &&
+           m_process.state() == QProcess::Running;
+}
+
+void FollowedStart::runFor(int ms) {
+    runUntil([] { return false; }, ms);
+}
+
+Launch launch(const StartOrder &order) {
+    FollowedStart start(order);
+    Launch result;
+    if (start.waitUntilSettled())
+        result = {.firstFrameMs = start.firstFrameMs(), .residentMiB = residentMiB(start.pid())};
+    result.log = start.log();
     return result;
 }

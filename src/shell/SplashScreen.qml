@@ -1,7 +1,10 @@
 import QtQuick
+import QtQuick.Window
 
 // Shown while the application is starting.
 Rectangle {
+    id: splash
+
     color: "#14181B"
 
     Image {
@@ -9,6 +12,9 @@ Rectangle {
         width: Math.min(parent.width * 0.5, 240)
         height: width
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/assets/images/logo_w3_outline_transparent.png"
+        // Decoded at the largest size it shows, and only while it shows: the file is far larger.
+        sourceSize.width: 240 * Screen.devicePixelRatio
+        sourceSize.height: 240 * Screen.devicePixelRatio
+        source: splash.visible ? "qrc:/assets/images/logo_w3_outline_transparent.png" : ""
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Components
@@ -33,13 +32,12 @@ Item {
         onTapped: root.forceActiveFocus()
     }
 
-    DropShadow {
+    SoftShadow {
         anchors.fill: card
-        source: card
+        blurRadius: 4
+        cornerRadius: card.radius
         verticalOffset: 2
-        radius: 4
-        samples: 9
-        color: "#33000000"
+        strength: 0x33 / 255
     }
 
     Rectangle {

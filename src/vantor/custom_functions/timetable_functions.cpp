@@ -1,12 +1,17 @@
 #include "vantor/custom_functions/timetable_functions.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
+
+// Every lesson of the week each time the marking runs: printed unless switched off
+// (QT_LOGGING_RULES="tafelo.lessons.debug=false").
+Q_LOGGING_CATEGORY(lcLessons, "tafelo.lessons")
 
 namespace {
 
@@ -165,7 +170,7 @@ Json &setCurrentLesson(Json &timetable, const NowProvider &now) {
                  [&](Json &lesson, const QString &startText, const QString &endText, const LessonSpan &span) {
                      lesson["lessonDatetimeStart"] = startText.toStdString();
                      lesson["lessonDatetimeEnd"] = endText.toStdString();
-                     qDebug().noquote() << writeJsonText(lesson);
+                     qCDebug(lcLessons).noquote() << writeJsonText(lesson);
                      lesson["isCurrentLesson"] = isCurrentAt(span, now());
                  });
     return timetable;

@@ -21,7 +21,7 @@ Item {
     readonly property PageLoadAnimation frames: PageLoadAnimation {
         info: root.info
         itemSize: Qt.size(root.width, root.height)
-        drawsMirrored: root.GraphicsInfo.api !== GraphicsInfo.Software
+        drawsSmallScales: root.GraphicsInfo.api !== GraphicsInfo.Software
     }
 
     Binding {

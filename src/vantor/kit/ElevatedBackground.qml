@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // The filled, rounded and outlined shape of a kit control, with its shadow and the light
 // overlay that shows hover and press.
@@ -14,18 +13,17 @@ Item {
     property bool hovered: false
     property bool pressed: false
 
-    DropShadow {
-        anchors.fill: fill
-        source: fill
+    // The shadow falls from the fill: a see-through fill casts a lighter one.
+    SoftShadow {
+        anchors.fill: parent
         visible: shape.elevation > 0
+        blurRadius: shape.elevation * 2
+        cornerRadius: shape.radius
         verticalOffset: shape.elevation / 2
-        radius: shape.elevation * 2
-        samples: 17
-        color: "#60000000"
+        strength: 0x60 / 255 * shape.color.a
     }
 
     Rectangle {
-        id: fill
         anchors.fill: parent
         color: shape.color
         radius: shape.radius

@@ -42,13 +42,12 @@ void PageLoadAnimation::setInfo(AnimationInfo *info) {
 
 namespace {
 
-bool collapsed(QPointF scale) {
-    constexpr double smallest = 0.01;
-    return std::abs(scale.x()) < smallest || std::abs(scale.y()) < smallest;
+bool below(QPointF scale, double smallest) {
+    return scale.x() < smallest || scale.y() < smallest;
 }
 
-bool mirrored(QPointF scale) {
-    return scale.x() < 0 || scale.y() < 0;
+bool collapsed(QPointF scale) {
+    return below(QPointF(std::abs(scale.x()), std::abs(scale.y())), 0.01);
 }
 
 } // namespace
@@ -70,7 +69,7 @@ double PageLoadAnimation::opacity() const {
 }
 
 bool PageLoadAnimation::hides(QPointF scale) const {
-    return collapsed(scale) || (!m_drawsMirrored && mirrored(scale));
+    return collapsed(scale) || (!m_drawsSmallScales && below(scale, 0.3));
 }
 
 QMatrix4x4 PageLoadAnimation::transform() const {

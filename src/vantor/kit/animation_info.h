@@ -60,9 +60,9 @@ class PageLoadAnimation : public QObject {
     Q_PROPERTY(AnimationInfo *info READ info WRITE setInfo NOTIFY framesChanged)
     Q_PROPERTY(QSizeF itemSize MEMBER m_itemSize NOTIFY framesChanged)
     Q_PROPERTY(int elapsed MEMBER m_elapsed NOTIFY framesChanged)
-    // False where drawing a mirrored element crashes (Qt 6.4's software renderer): a scale that
-    // starts flipped then shows nothing until it turns positive.
-    Q_PROPERTY(bool drawsMirrored MEMBER m_drawsMirrored NOTIFY framesChanged)
+    // False where drawing an element mirrored or scaled far down crashes (Qt 6.4's software
+    // renderer): a scale that starts flipped then shows nothing until it has grown to a third.
+    Q_PROPERTY(bool drawsSmallScales MEMBER m_drawsSmallScales NOTIFY framesChanged)
     Q_PROPERTY(int duration READ duration NOTIFY framesChanged)
     Q_PROPERTY(double opacity READ opacity NOTIFY framesChanged)
     Q_PROPERTY(QMatrix4x4 transform READ transform NOTIFY framesChanged)
@@ -89,7 +89,7 @@ private:
     QPointer<AnimationInfo> m_info;
     QSizeF m_itemSize;
     int m_elapsed = 0;
-    bool m_drawsMirrored = true;
+    bool m_drawsSmallScales = true;
 };
 
 // The perspective tilt by angles (x, y) in radians, about the origin.

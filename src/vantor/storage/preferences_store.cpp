@@ -75,6 +75,7 @@ QString PreferencesStore::filePath() const {
 void PreferencesStore::load() {
     m_order.clear();
     m_entries.clear();
+    m_fileText.clear();
     QFile file(filePath());
     if (!file.exists())
         return;
@@ -82,12 +83,14 @@ void PreferencesStore::load() {
         moveAside(u"cannot be opened"_s);
         return;
     }
-    const std::optional<Json> document = parseJson(file.readAll());
+    const QByteArray text = file.readAll();
     file.close();
+    const std::optional<Json> document = parseJson(text);
     if (!document || !document->is_object()) {
         moveAside(u"does not hold a JSON object"_s);
         return;
     }
+    m_fileText = text.toStdString();
     for (const auto &[name, stored] : document->items()) {
         if (const auto value = fromJson(stored)) {
             const QString key = QString::fromStdString(name);
@@ -123,7 +126,7 @@ bool PreferencesStore::remove(const QString &key) {
     return write();
 }
 
-bool PreferencesStore::write() const {
+bool PreferencesStore::write() {
     std::string text = "{";
     for (const QString &key : m_order) {
         if (text.size() > 1)
@@ -131,6 +134,8 @@ bool PreferencesStore::write() const {
         text += m_entries[key].member;
     }
     text += '}';
+    if (text == m_fileText)
+        return true;
 
     QDir().mkpath(m_folder); // when it fails, so does the open below
     QSaveFile file(filePath());
@@ -139,8 +144,10 @@ bool PreferencesStore::write() const {
         // A short write (a full disk) must not replace the good file with a cut one. The write
         // is buffered, and commit() in Qt 6.4 renames even after a failed flush: flush and look.
         if (file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.flush() &&
-            file.commit())
+            file.commit()) {
+            m_fileText = std::move(text);
             return true;
+        }
     }
     const QString reason = file.errorString();
     file.cancelWriting();

@@ -13,7 +13,8 @@
 using PreferenceValue = std::variant<QString, bool, qint64, QStringList>;
 
 // The persistent key-value preferences of the application: one JSON file, rewritten atomically
-// (write to a temporary file, then rename) on every change, readable by its owner only.
+// (write to a temporary file, then rename) on every change, readable by its owner only. A change
+// that leaves the file's bytes as they are writes nothing.
 class PreferencesStore {
 public:
     // The folder of the application's data in production; tests pass their own folder.
@@ -40,10 +41,11 @@ private:
         std::string member; // the key and value as one JSON object member, ready to be joined
     };
 
-    bool write() const;
+    bool write();
     void moveAside(const QString &reason) const;
 
     QString m_folder;
+    std::string m_fileText; // what the file holds, as last read or written
     QStringList m_order;
     QHash<QString, Entry> m_entries;
 };

@@ -31,6 +31,8 @@ Item {
     }
 
     function shown(item) {
+        if (!item)
+            return false;
         for (let it = item; it; it = it.parent)
             if (!it.visible)
                 return false;
@@ -234,6 +236,23 @@ Item {
             verify(lunch > 0, "the sample week has a lunch break");
             root.width = 478;
             tryVerify(() => root.Window.width === 478);
+        }
+
+        // The lesson dialog's card grows from -3 through 0 to 1: it is drawn at every step.
+        function test_6d_lessonDialogDrawsEveryStepOfItsGrowth() {
+            const onScreen = item => { const x = item.mapToItem(root, item.width / 2, 0).x; return x > 0 && x < root.width; };
+            const lessons = findAll(root, item => item.objectName === "fullLessonCard" && shown(item) && onScreen(item), []);
+            verify(lessons.length > 0);
+            mouseClick(lessons[0]);
+            let card = null;
+            tryVerify(() => (card = findByName(root, "lessonInfoCard")) !== null);
+            // Every 5 ms of the grow from -3 through 0 to 1, drawn as the window draws it.
+            for (let elapsed = 0; elapsed <= card.frames.duration; elapsed += 5) {
+                card.frames.elapsed = elapsed;
+                waitForRendering(root);
+            }
+            mouseClick(root, 2, 2);
+            tryVerify(() => findByName(root, "lessonInfoCard") === null);
         }
 
         // The half cards of a split slot, side by side in a narrow window.

@@ -1,11 +1,16 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
-// The logo in its dark box; the image is clipped to rounder corners than the box.
+// The logo in its dark box with rounded corners. The logo's outer band is the box's own colour,
+// so only its inner part is drawn, inset just enough to stay inside the box's corners: the
+// rounded look needs no mask.
 Rectangle {
     id: box
 
     property real size: 100
+    // The depth of the box's corner cut along a side, rounded up.
+    readonly property real inset: Math.ceil(radius * (1 - Math.SQRT1_2))
+    // The logo is decoded at twice the box's size, as before.
+    readonly property real scaleOfSource: 2
 
     implicitWidth: size
     implicitHeight: size
@@ -13,25 +18,14 @@ Rectangle {
     radius: 16
 
     Image {
-        id: logo
-        anchors.fill: parent
-        visible: false
+        x: box.inset
+        y: box.inset
+        width: box.width - 2 * box.inset
+        height: box.height - 2 * box.inset
         source: "qrc:/assets/images/TafeloLoginIcon.png"
-        sourceSize.width: box.size * 2
-        sourceSize.height: box.size * 2
-        fillMode: Image.PreserveAspectCrop
-    }
-
-    Rectangle {
-        id: mask
-        anchors.fill: parent
-        visible: false
-        radius: 24
-    }
-
-    OpacityMask {
-        anchors.fill: parent
-        source: logo
-        maskSource: mask
+        sourceSize.width: box.size * box.scaleOfSource
+        sourceSize.height: box.size * box.scaleOfSource
+        sourceClipRect: Qt.rect(box.inset * box.scaleOfSource, box.inset * box.scaleOfSource,
+                                width * box.scaleOfSource, height * box.scaleOfSource)
     }
 }

@@ -49,20 +49,28 @@ TafeloPage {
             model: homeModel
         }
 
-        DayTabs {
-            objectName: "dayTabs"
-            visible: !root.wide
+        // Only the layout of the window's width is built: the other's cards would fill memory
+        // and never show.
+        Loader {
+            active: !root.wide
+            visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: homeModel
+            Component.onCompleted: setSource(Qt.resolvedUrl("DayTabs.qml"), {
+                "objectName": "dayTabs",
+                "model": homeModel
+            })
         }
 
-        WeekTable {
-            objectName: "weekTable"
-            visible: root.wide && homeModel.tableItems.length > 0
+        Loader {
+            active: root.wide
+            visible: active && homeModel.tableItems.length > 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: homeModel
+            Component.onCompleted: setSource(Qt.resolvedUrl("WeekTable.qml"), {
+                "objectName": "weekTable",
+                "model": homeModel
+            })
         }
 
         // A week without rows shows the empty card in place of the table.

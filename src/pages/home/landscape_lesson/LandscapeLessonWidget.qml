@@ -62,15 +62,19 @@ Item {
                     font.family: "Material Icons"
                     font.pixelSize: 18
                 }
-                LessonTimes {
-                    objectName: "cellTimes"
-                    visible: cell.look.timesInTitleRow
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    horizontalAlignment: Qt.AlignRight
-                    look: cell.look
-                    separator: "-"
-                    gap: 2
+                // The times, message and centred times are built only where the cell shows them.
+                Repeater {
+                    model: cell.look.timesInTitleRow ? [cell.look] : []
+                    delegate: LessonTimes {
+                        required property var modelData
+                        objectName: "cellTimes"
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        horizontalAlignment: Qt.AlignRight
+                        look: modelData
+                        separator: "-"
+                        gap: 2
+                    }
                 }
             }
             RowLayout {
@@ -96,23 +100,30 @@ Item {
                     color: cell.look.teacherColor
                 }
             }
-            IconText {
-                visible: cell.look.messageRow && cell.look.hasMessage
-                Layout.alignment: Qt.AlignHCenter
-                glyph: "\ue0c9"
-                text: cell.look.message
-                color: "#C96F46"
-                maximumLineCount: 3
-                textWidth: Math.max(0, cell.width - 30)
+            Repeater {
+                model: cell.look.messageRow && cell.look.hasMessage ? [cell.look] : []
+                delegate: IconText {
+                    required property var modelData
+                    Layout.alignment: Qt.AlignHCenter
+                    glyph: "\ue0c9"
+                    text: modelData.message
+                    color: "#C96F46"
+                    maximumLineCount: 3
+                    // The cell's width less its margins and the icon.
+                    textWidth: Math.max(0, (parent ? parent.width : 0) - 20)
+                }
             }
-            LessonTimes {
-                visible: cell.look.timesCentred
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.alignment: Qt.AlignHCenter
-                look: cell.look
-                separator: "-"
-                gap: 2
+            Repeater {
+                model: cell.look.timesCentred ? [cell.look] : []
+                delegate: LessonTimes {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    Layout.alignment: Qt.AlignHCenter
+                    look: modelData
+                    separator: "-"
+                    gap: 2
+                }
             }
         }
 

@@ -30,6 +30,7 @@ Item {
 
     AnimateOnPageLoad {
         id: card
+        objectName: "lessonInfoCard"
 
         width: Math.min(500, dialog.width - 20)
         height: rows.implicitHeight + 32

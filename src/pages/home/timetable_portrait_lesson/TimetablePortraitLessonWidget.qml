@@ -18,129 +18,137 @@ Item {
 
     onTapped: (which, centre) => slotTapped(slotIndex, which, centre)
 
-    implicitHeight: dual ? halves.implicitHeight : full.implicitHeight
+    implicitHeight: forms.implicitHeight
 
-    RowLayout {
-        id: halves
-        visible: card.dual
-        anchors.left: parent.left
-        anchors.right: parent.right
-        spacing: 8
-
-        DualLessonComponentWidget {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            look: card.first
-            onTapped: centre => card.tapped(0, centre)
-        }
-        DualLessonComponentWidget {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            look: card.second
-            onTapped: centre => card.tapped(1, centre)
-        }
-    }
-
-    Rectangle {
-        id: full
-        objectName: "fullLessonCard"
-        readonly property var look: card.first
-
-        visible: !card.dual
+    // Only the form the slot shows is built: two half cards, or one full card.
+    Column {
+        id: forms
         width: parent.width
-        implicitHeight: rows.implicitHeight + 20
-        radius: 10
-        color: look.background
-        border.width: 1
-        border.color: look.border
-        Accessible.role: Accessible.Button
-        Accessible.name: fullSpeech.text
-        Accessible.onPressAction: fullTap.clicked(null)
 
-        LessonSpeech {
-            id: fullSpeech
-            look: full.look
-        }
+        RowLayout {
+            visible: card.dual
+            width: parent.width
+            spacing: 8
 
-        ColumnLayout {
-            id: rows
-            anchors.fill: parent
-            anchors.margins: 10
-            spacing: 6
-
-            RowLayout {
-                Layout.fillWidth: true
-                Text {
+            Repeater {
+                model: card.dual ? [card.first, card.second] : []
+                delegate: DualLessonComponentWidget {
+                    required property var modelData
                     Layout.fillWidth: true
-                    text: full.look.title
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.family: "Roboto"
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
-                    font.strikeout: full.look.titleStruck
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
-                    elide: Text.ElideRight
+                    Layout.preferredWidth: 1
+                    look: modelData
                 }
-                Text {
-                    visible: full.look.lunchIcon
-                    text: "\uea61"
-                    color: "#CE035F"
-                    font.family: "Material Icons"
-                    font.pixelSize: 20
-                }
-                LessonTimes {
-                    look: full.look
-                }
-            }
-
-            RowLayout {
-                visible: full.look.roomRow
-                Layout.fillWidth: true
-                spacing: 10
-                LessonBadge {
-                    look: full.look
-                }
-                IconText {
-                    visible: full.look.hasRoom
-                    glyph: "\ue0c8"
-                    text: full.look.room
-                    color: full.look.roomColor
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                IconText {
-                    glyph: "\ue7fd"
-                    text: full.look.teacher
-                    color: full.look.teacherColor
-                }
-            }
-
-            RowLayout {
-                visible: full.look.messageRow
-                Layout.fillWidth: true
-                spacing: 10
-                LessonBadge {
-                    look: full.look
-                }
-                IconText {
-                    visible: full.look.hasMessage
-                    Layout.fillWidth: true
-                    glyph: "\ue0c9"
-                    text: full.look.message
-                    color: "#C96F46"
-                    maximumLineCount: 10
-                    textWidth: Math.max(0, width - 24)
-                }
+                onItemAdded: (index, item) => item.tapped.connect(centre => card.tapped(index, centre))
             }
         }
 
-        MouseArea {
-            id: fullTap
-            anchors.fill: parent
-            onClicked: card.tapped(0, full.mapToItem(null, full.width / 2, full.height / 2))
+        Repeater {
+            model: card.dual ? [] : [card.first]
+            delegate: Rectangle {
+                id: fullCard
+                objectName: "fullLessonCard"
+                required property var modelData
+                readonly property var look: modelData
+                signal tapped(point centre)
+
+                width: parent ? parent.width : 0
+                implicitHeight: rows.implicitHeight + 20
+                radius: 10
+                color: look.background
+                border.width: 1
+                border.color: look.border
+                Accessible.role: Accessible.Button
+                Accessible.name: fullSpeech.text
+                Accessible.onPressAction: fullTap.clicked(null)
+
+                LessonSpeech {
+                    id: fullSpeech
+                    look: fullCard.look
+                }
+
+                ColumnLayout {
+                    id: rows
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 6
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            text: fullCard.look.title
+                            textFormat: Text.PlainText
+                            color: "white"
+                            font.family: "Roboto"
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                            font.strikeout: fullCard.look.titleStruck
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 8
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            visible: fullCard.look.lunchIcon
+                            text: "\uea61"
+                            color: "#CE035F"
+                            font.family: "Material Icons"
+                            font.pixelSize: 20
+                        }
+                        LessonTimes {
+                            look: fullCard.look
+                        }
+                    }
+
+                    RowLayout {
+                        visible: fullCard.look.roomRow
+                        Layout.fillWidth: true
+                        spacing: 10
+                        LessonBadge {
+                            look: fullCard.look
+                        }
+                        IconText {
+                            visible: fullCard.look.hasRoom
+                            glyph: "\ue0c8"
+                            text: fullCard.look.room
+                            color: fullCard.look.roomColor
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        IconText {
+                            glyph: "\ue7fd"
+                            text: fullCard.look.teacher
+                            color: fullCard.look.teacherColor
+                        }
+                    }
+
+                    RowLayout {
+                        visible: fullCard.look.messageRow
+                        Layout.fillWidth: true
+                        spacing: 10
+                        LessonBadge {
+                            look: fullCard.look
+                        }
+                        IconText {
+                            visible: fullCard.look.hasMessage
+                            Layout.fillWidth: true
+                            glyph: "\ue0c9"
+                            text: fullCard.look.message
+                            color: "#C96F46"
+                            maximumLineCount: 10
+                            textWidth: Math.max(0, width - 24)
+                        }
+                    }
+                }
+
+                MouseArea {
+                    id: fullTap
+                    anchors.fill: parent
+                    onClicked: fullCard.tapped(fullCard.mapToItem(null, fullCard.width / 2, fullCard.height / 2))
+                }
+            }
+
+            onItemAdded: (index, item) => item.tapped.connect(centre => card.tapped(0, centre))
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "vantor/random_integer.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -339,7 +341,8 @@ void TestHomePageModel::weekLoadMarksTheCurrentLesson() {
 }
 
 // The lists follow the stored week row by row: a tick that moves the current lesson tells the
-// views of the two rows concerned, a tick that moves nothing tells them of nothing.
+// views of the two rows concerned, a tick that moves nothing tells them of nothing and writes
+// nothing.
 void TestHomePageModel::tickTellsOnlyTheRowsThatChanged() {
     HomeFixture f(QDateTime(QDate(2026, 12, 16), QTime(9, 50)));
     QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
@@ -358,9 +361,17 @@ void TestHomePageModel::tickTellsOnlyTheRowsThatChanged() {
         return rows;
     };
 
+    // A write replaces the preferences file, so it would carry a new time.
+    const QDateTime untouched = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 86400);
+    {
+        QFile file(f.page.prefs.filePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(untouched, QFileDevice::FileModificationTime));
+    }
     f.model->currentLessonTick();
     for (int day = 0; day < 5; ++day)
         QVERIFY(changes[size_t(day)]->isEmpty());
+    QCOMPARE(QFileInfo(f.page.prefs.filePath()).lastModified(), untouched);
 
     f.now = QDateTime(QDate(2026, 12, 16), QTime(10, 50));
     f.model->currentLessonTick();

@@ -1,6 +1,7 @@
 #include "../message_recorder.h"
 #include "vantor/custom_functions/timetable_functions.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,24 @@ private slots:
         QCOMPARE(
             MessageRecorder::lines().first(),
             uR"({"subjectName":"A","lessonDate":"02-10-2024","lessonStart":"08:00","lessonEnd":"08:45","lessonDatetimeStart":"2024-10-02 08:00","lessonDatetimeEnd":"2024-10-02 08:45"})"_s);
+    }
+
+    // They go through a category of their own: printed by default, silenced by a logging rule.
+    void lessonLinesCanBeSwitchedOff() {
+        Json week = smallWeek();
+        const auto mark = [&week] {
+            setCurrentLesson(week, [] { return QDateTime(QDate(2024, 10, 2), QTime(7, 0)); });
+        };
+        {
+            MessageRecorder recorder;
+            mark();
+            QCOMPARE(MessageRecorder::categories(), QStringList(7, u"tafelo.lessons"_s));
+        }
+        QLoggingCategory::setFilterRules(u"tafelo.lessons.debug=false"_s);
+        MessageRecorder recorder;
+        mark();
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(MessageRecorder::lines().isEmpty());
     }
 
     void marksCurrentLesson_data() {

@@ -78,19 +78,21 @@ private slots:
 
     // A dialog card that starts flipped and three times its size and shrinks through nothing.
     void scaleThroughNothingShowsNothingThere_data() {
-        QTest::addColumn<bool>("drawsMirrored");
+        QTest::addColumn<bool>("drawsSmallScales");
         QTest::addColumn<int>("elapsed");
         QTest::addColumn<double>("opacity");
         QTest::newRow("flipped, three times") << true << 0 << 1.0;
         QTest::newRow("flipped, half way") << true << 150 << 1.0;
         QTest::newRow("near nothing") << true << 194 << 0.0;
         QTest::newRow("settled") << true << 300 << 1.0;
-        QTest::newRow("no mirroring: flipped") << false << 0 << 0.0;
-        QTest::newRow("no mirroring: near nothing") << false << 194 << 0.0;
-        QTest::newRow("no mirroring: growing") << false << 250 << 1.0;
+        QTest::newRow("a fifth") << true << 205 << 1.0;
+        QTest::newRow("no small scales: flipped") << false << 0 << 0.0;
+        QTest::newRow("no small scales: near nothing") << false << 194 << 0.0;
+        QTest::newRow("no small scales: a fifth") << false << 205 << 0.0;
+        QTest::newRow("no small scales: three quarters") << false << 250 << 1.0;
     }
     void scaleThroughNothingShowsNothingThere() {
-        QFETCH(bool, drawsMirrored);
+        QFETCH(bool, drawsSmallScales);
         QFETCH(int, elapsed);
         QFETCH(double, opacity);
         AnimationInfo info(
@@ -102,7 +104,7 @@ private slots:
             false, false);
         PageLoadAnimation frames;
         frames.setInfo(&info);
-        frames.setProperty("drawsMirrored", drawsMirrored);
+        frames.setProperty("drawsSmallScales", drawsSmallScales);
         frames.setProperty("elapsed", elapsed);
         QCOMPARE(frames.opacity(), opacity);
     }

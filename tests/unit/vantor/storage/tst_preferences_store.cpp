@@ -2,10 +2,14 @@
 
 #include "debug_capture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -41,6 +45,52 @@ private slots:
         PreferencesStore restarted(folder.path());
         restarted.load();
         QCOMPARE(restarted.value(u"key"_s), std::optional(value));
+    }
+
+    // A store that would write the bytes the file already holds leaves the file alone.
+    void fileIsWrittenOnlyWhenItsBytesChange_data() {
+        QTest::addColumn<PreferenceValue>("stored");
+        QTest::addColumn<PreferenceValue>("set");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("same text") << PreferenceValue(u"a"_s) << PreferenceValue(u"a"_s) << false << false;
+        QTest::newRow("same list") << PreferenceValue(QStringList{u"a"_s})
+                                   << PreferenceValue(QStringList{u"a"_s}) << false << false;
+        QTest::newRow("same text after a restart")
+            << PreferenceValue(u"a"_s) << PreferenceValue(u"a"_s) << true << false;
+        QTest::newRow("other text") << PreferenceValue(u"a"_s) << PreferenceValue(u"b"_s) << false << true;
+        QTest::newRow("number in place of its text")
+            << PreferenceValue(u"42"_s) << PreferenceValue(qint64(42)) << false << true;
+        QTest::newRow("list in place of its one item")
+            << PreferenceValue(u"a"_s) << PreferenceValue(QStringList{u"a"_s}) << true << true;
+    }
+    void fileIsWrittenOnlyWhenItsBytesChange() {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(PreferenceValue, set);
+        QFETCH(bool, restart);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        auto store = std::make_unique<PreferencesStore>(folder.path());
+        store->load();
+        QVERIFY(store->setValue(u"other"_s, true));
+        QVERIFY(store->setValue(u"key"_s, stored));
+        if (restart) {
+            store = std::make_unique<PreferencesStore>(folder.path());
+            store->load();
+        }
+        // A write replaces the file, so it carries a new time.
+        const QDateTime old = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 86400);
+        {
+            QFile file(store->filePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(store->setValue(u"key"_s, set));
+        QCOMPARE(QFileInfo(store->filePath()).lastModified() != old, written);
+
+        PreferencesStore restarted(folder.path());
+        restarted.load();
+        QCOMPARE(restarted.value(u"key"_s), std::optional(set));
     }
 
     void removedKeyIsAbsentAfterRestart() {
