@@ -16,6 +16,8 @@ QColor noticeColor(NoticeKind kind) {
         return QColor::fromRgba(0xFFE65454);
     case NoticeKind::ParentalSignInRejected:
         return QColor::fromRgba(0xFFD43EED);
+    case NoticeKind::WriteRejected:
+        return QColor::fromRgba(0xFFE65454);
     case NoticeKind::Neutral:
         break;
     }

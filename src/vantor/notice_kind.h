@@ -13,6 +13,8 @@ enum class NoticeKind {
     SignInRejected,
     ParentalSignInRejected,
     Neutral,
+    // A write the backend did not accept.
+    WriteRejected,
 };
 
 QColor noticeColor(NoticeKind kind);
