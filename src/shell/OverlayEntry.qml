@@ -41,6 +41,8 @@ Item {
            : overlay.isSheet ? parent.height - height : (parent.height - height) / 2
         Component.onCompleted: {
             const properties = Object.assign({ "entryId": overlay.entryId }, overlay.contentProperties);
+            // Where the popup goes is the entry's business, not its content's.
+            delete properties.anchorPoint;
             setSource(overlay.contentUrl, properties);
         }
     }

@@ -33,6 +33,7 @@ public:
     QString text() const { return m_current ? m_current->text : QString(); }
     QColor backgroundColor() const { return m_current ? noticeColor(m_current->kind) : QColor(); }
     QColor textColor() const { return m_current ? m_current->textColor : QColor(); }
+    int durationMs() const { return m_current ? m_current->durationMs : 0; }
     qsizetype pendingCount() const { return m_queue.size(); }
 
 signals:

@@ -43,13 +43,13 @@ QCoro::Task<> ExamDeleteModel::removeAction() {
         co_await DeleteExamCall::call(services.backend, services.appState->access(), examId(exam()));
     if (self)
         m_deleteResult = response;
-    const AfterWriteResults results = co_await runAfterWriteChain(
-        AfterWrite{.context = services,
-                   .page = QPointer<QObject>(self.data()),
-                   .isSemester = semester,
-                   .pushGrades = true,
-                   .beforeNavigate = [services, entryId] { services.router->closeEntry(entryId); }},
-        response);
+    // A named chain: g++ 12 miscompiles a braced temporary inside a co_await expression.
+    AfterWrite chain{.context = services,
+                     .page = QPointer<QObject>(self.data()),
+                     .isSemester = semester,
+                     .pushGrades = true,
+                     .beforeNavigate = [services, entryId] { services.router->closeEntry(entryId); }};
+    const AfterWriteResults results = co_await runAfterWriteChain(std::move(chain), response);
     if (!self)
         co_return;
     m_afterWrite = results;

@@ -143,6 +143,10 @@ Item {
                     Layout.preferredWidth: 200
                     hint: "Bsp. 1.0"
                     Accessible.name: "Gewicht"
+                    background: Rectangle {
+                        color: "#1A1F24"
+                        radius: 4
+                    }
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: RegularExpressionValidator {
                         regularExpression: sheetModel.numberPattern

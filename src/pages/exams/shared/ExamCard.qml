@@ -23,6 +23,7 @@ Rectangle {
 
     readonly property color markColor: passed ? "#02FFF4" : "#CE035F"
 
+    objectName: "examCard_" + index
     implicitHeight: 72
     radius: 12
     color: !stroked ? "#262D34" : (wide ? "#1A1F24" : "#983C5A77")

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
@@ -135,6 +134,7 @@ Flickable {
                             color: VantorTheme.primaryText
                         }
                         Switch {
+                            id: countsSwitch
                             objectName: "countsSwitch"
                             anchors.verticalCenter: parent.verticalCenter
                             checkable: false
@@ -142,7 +142,26 @@ Flickable {
                             Accessible.name: "Note zählt"
                             Accessible.onPressAction: form.formModel.counts = !form.formModel.counts
                             onClicked: form.formModel.counts = !form.formModel.counts
-                            Material.accent: "#CE035F"
+                            indicator: Rectangle {
+                                x: countsSwitch.leftPadding
+                                anchors.verticalCenter: parent.verticalCenter
+                                implicitWidth: 40
+                                implicitHeight: 16
+                                radius: 8
+                                color: countsSwitch.checked ? "#95A1AC" : "#262D34"
+                                border.width: countsSwitch.checked ? 0 : 1
+                                border.color: "#95A1AC"
+                                Rectangle {
+                                    x: countsSwitch.checked ? parent.width - width + 2 : -2
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 22
+                                    height: 22
+                                    radius: 11
+                                    color: countsSwitch.checked ? "#CE035F" : "#1A1F24"
+                                    border.width: countsSwitch.checked ? 0 : 1
+                                    border.color: "#95A1AC"
+                                }
+                            }
                         }
                     }
                 }

@@ -84,7 +84,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: body.cardWidth
                 Layout.preferredHeight: wideButtons.implicitHeight + 32
-                visible: wideButtons.visibleChildren.length > 0
+                visible: wideButtons.hasButtons
                 ExamListButtons {
                     id: wideButtons
                     anchors.fill: parent

@@ -10,6 +10,7 @@ GridLayout {
     required property ExamListModel listModel
     // Side by side sharing the width, or one below the other, each 200 wide.
     property bool sideBySide: true
+    readonly property bool hasButtons: listModel.showsCalculator || (listModel.canWrite && listModel.hasCourse)
 
     columns: sideBySide ? 2 : 1
     columnSpacing: 10

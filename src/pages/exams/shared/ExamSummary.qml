@@ -13,53 +13,44 @@ ColumnLayout {
 
     spacing: 16
 
-    RowLayout {
+    // Two halves spread evenly with a thin line between them.
+    Item {
         visible: !summary.asRows
         Layout.fillWidth: true
-        spacing: 0
+        Layout.preferredHeight: 60
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            InfoText {
-                objectName: "averageFigure"
-                Layout.alignment: Qt.AlignHCenter
-                textFormat: Text.PlainText
-                text: summary.listModel.average
-                font.pixelSize: 32
-                font.bold: true
-                color: summary.listModel.averageColor
-            }
-            InfoText {
-                Layout.alignment: Qt.AlignHCenter
-                text: "Durchschnitt"
-                font: VantorTheme.bodySmall.font
-                color: VantorTheme.secondaryText
+        Repeater {
+            model: [
+                {"figure": summary.listModel.average, "color": summary.listModel.averageColor, "label": "Durchschnitt"},
+                {"figure": summary.listModel.plusPoints, "color": summary.listModel.plusPointsColor, "label": "Pluspunkte"}
+            ]
+            delegate: Column {
+                required property var modelData
+                required property int index
+                x: index * parent.width / 2
+                width: parent.width / 2
+                InfoText {
+                    objectName: parent.index === 0 ? "averageFigure" : "plusPointsFigure"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: parent.modelData.figure
+                    font.pixelSize: 32
+                    font.bold: true
+                    color: parent.modelData.color
+                }
+                InfoText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: parent.modelData.label
+                    font: VantorTheme.bodySmall.font
+                    color: VantorTheme.secondaryText
+                }
             }
         }
         Rectangle {
-            Layout.preferredWidth: 1
-            Layout.preferredHeight: 48
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1
+            height: parent.height
             color: VantorTheme.alternate
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            InfoText {
-                objectName: "plusPointsFigure"
-                Layout.alignment: Qt.AlignHCenter
-                textFormat: Text.PlainText
-                text: summary.listModel.plusPoints
-                font.pixelSize: 32
-                font.bold: true
-                color: summary.listModel.plusPointsColor
-            }
-            InfoText {
-                Layout.alignment: Qt.AlignHCenter
-                text: "Pluspunkte"
-                font: VantorTheme.bodySmall.font
-                color: VantorTheme.secondaryText
-            }
         }
     }
 
