@@ -125,7 +125,9 @@ private slots:
         QCOMPARE(shown, notices);
         QCOMPARE(f.router.location(), location);
         // A renewal also starts the device-token upload, which runs on its own.
-        QCOMPARE(f.network.sentTexts().first(std::min(f.network.sentTexts().size(), requests.size())), requests);
+        QStringList sent = f.network.sentTexts();
+        sent.removeAll(u"POST /api/deviceId Bearer"_s);
+        QCOMPARE(sent, requests);
         // The form keeps what was typed, whatever the answer.
         QCOMPARE(page.model.title(), u"Probe"_s);
         QCOMPARE(page.model.grade(), u"5.5"_s);
