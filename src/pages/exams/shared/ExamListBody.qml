@@ -13,8 +13,8 @@ Item {
     // The second list: summary as rows, no scrolling and no width limit in the wide layout, the
     // mark's border in wide cards.
     property bool secondVariant: false
-    readonly property bool wide: body.listModel.isWideLayout(Window.width > 0 ? Window.width : width,
-                                                             Window.height > 0 ? Window.height : height)
+    // Until the page is in its window it counts as wide, the layout of most windows.
+    readonly property bool wide: Window.width <= 0 || body.listModel.isWideLayout(Window.width, Window.height)
     readonly property real cardWidth: secondVariant ? width - 32 : Math.min(width - 32, 600)
 
     component Card: Rectangle {
