@@ -220,9 +220,9 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
                                       true, u"DL"_s))
                  .statusCode,
              200);
-    const ApiCallResponse added = run(AddExamCall::call(m_backend, access, u"Vortrag \"Kafka\""_s, courseId,
-                                                        u"5.5"_s, u"1"_s, true, u"Zeile 1\nZeile 2"_s,
-                                                        u"12/24/2026"_s));
+    const ApiCallResponse added =
+        run(AddExamCall::call(m_backend, access, u"Vortrag \"Kafka\""_s, courseId, u"5.5"_s, u"1"_s, true,
+                              u"Zeile 1\nZeile 2"_s, u"12/24/2026"_s));
     QCOMPARE(added.statusCode, 201);
     const qint64 examId = at(added.decodedBody, "$.id").get<qint64>();
     QCOMPARE(run(EditExamCall::call(m_backend, access, u"Vortrag"_s, examId, u"6"_s, u"2"_s, false, u""_s,

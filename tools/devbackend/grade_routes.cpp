@@ -103,8 +103,7 @@ DevReply SchoolApi::addExam(const DevRequest &, const Json &body, Session) {
     // The picked day as sent; the text null (no day picked) or an older client's missing key
     // give today.
     const std::optional<QString> date = textIn(body, "date");
-    const QString storedDate =
-        date && *date != u"null"_s ? *date : m_clock().date().toString(u"yyyy-MM-dd");
+    const QString storedDate = date && *date != u"null"_s ? *date : m_clock().date().toString(u"yyyy-MM-dd");
     // "isStroked" carries the "counts" switch: the stored flag has the opposite sense.
     Json exam{{"id", id},
               {"title", title->toStdString()},

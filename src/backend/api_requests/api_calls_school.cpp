@@ -62,10 +62,10 @@ QCoro::Task<ApiCallResponse> AddExamCall::call(const BackendEndpoint &backend, c
                                                const OptionalText &value, const OptionalText &weight,
                                                OptionalFlag isStroked, const OptionalText &notes,
                                                const OptionalText &date) {
-    const Json body{{"title", textMember(title)},         {"courseId", numberMember(courseId)},
-                    {"value", textMember(value)},         {"weight", textMember(weight)},
-                    {"isStroked", flagMember(isStroked)}, {"notes", textMember(notes)},
-                    {"date", textMember(date)}};
+    const Json body{
+        {"title", textMember(title)},   {"courseId", numberMember(courseId)}, {"value", textMember(value)},
+        {"weight", textMember(weight)}, {"isStroked", flagMember(isStroked)}, {"notes", textMember(notes)},
+        {"date", textMember(date)}};
     return postJsonCall(backend, u"addExam"_s, u"/api/exam"_s, bearerAuthorization(access), body);
 }
 

@@ -94,7 +94,8 @@ int main(int argc, char *argv[]) {
         for (const QSize size : sizes) {
             window->resize(size);
             settle(window, 800);
-            window->grabWindow().save(u"%1/%2_%3x%4.png"_s.arg(folder, shot).arg(size.width()).arg(size.height()));
+            window->grabWindow().save(
+                u"%1/%2_%3x%4.png"_s.arg(folder, shot).arg(size.width()).arg(size.height()));
         }
     }
     return 0;

@@ -134,22 +134,22 @@ private slots:
                                    << none << none;
         QTest::newRow("grade calculator") << u"Exams2"_s << u"course="_s + course << u"Exams2Widget"_s << 400
                                           << u"GradeCalculatorWidget"_s << u"average=4.5"_s << none;
-        QTest::newRow("exam list, second variant")
-            << u"Exams2Copy"_s << u"course="_s + course << u"Exams2CopyWidget"_s << 400 << none << none << none;
+        QTest::newRow("exam list, second variant") << u"Exams2Copy"_s << u"course="_s + course
+                                                   << u"Exams2CopyWidget"_s << 400 << none << none << none;
         QTest::newRow("exam popup") << u"Exams2"_s << u"course="_s + course << u"Exams2Widget"_s << 400
                                     << u"ExamDropdownWidget"_s << u"exam="_s + exam << none;
         QTest::newRow("exam list without course")
             << u"Exams2"_s << u"isSemester=false"_s << u"Exams2Widget"_s << 400 << none << none << none;
-        QTest::newRow("add exam") << u"AddExam"_s << u"courseId=7"_s << u"AddExamWidget"_s << 400 << none << none
-                                  << none;
-        QTest::newRow("edit exam") << u"EditExam"_s << u"grade="_s + exam << u"EditExamWidget"_s << 400 << none
-                                   << none << none;
+        QTest::newRow("add exam") << u"AddExam"_s << u"courseId=7"_s << u"AddExamWidget"_s << 400 << none
+                                  << none << none;
+        QTest::newRow("edit exam") << u"EditExam"_s << u"grade="_s + exam << u"EditExamWidget"_s << 400
+                                   << none << none << none;
         QTest::newRow("exam date sheet") << u"EditExam"_s << u"grade="_s + exam << u"EditExamWidget"_s << 400
                                          << u"ExamDateWidget"_s << none << u"dateButton"_s;
-        QTest::newRow("exam detail") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s << 400 << none
-                                     << none << none;
-        QTest::newRow("exam delete dialog") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s << 400
-                                            << u"ExamDeleteWidget"_s << none << u"deleteButton"_s;
+        QTest::newRow("exam detail") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s << 400
+                                     << none << none << none;
+        QTest::newRow("exam delete dialog") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s
+                                            << 400 << u"ExamDeleteWidget"_s << none << u"deleteButton"_s;
         QTest::newRow("update soon") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                      << u"UpdateSoonWidget"_s << none << none;
     }

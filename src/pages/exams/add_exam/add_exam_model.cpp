@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-AddExamModel::AddExamModel(QObject *parent) : ExamFormModel(u"AddExamWidget"_s, u"AddExam"_s, parent) {}
+AddExamModel::AddExamModel(QObject *parent)
+    : ExamFormModel(u"AddExamWidget"_s, u"AddExam"_s, parent) {}
 
 QString AddExamModel::dateText() const {
     const std::optional<QString> &picked = datePicked();
@@ -24,6 +25,7 @@ QCoro::Task<ApiCallResponse> AddExamModel::sendWrite() {
     const Json courseId = routeValue("$.courseId");
     // The picked day travels as the edit request sends it; the page shows it, so it is kept.
     return AddExamCall::call(context().backend, context().appState->access(), title(),
-                             courseId.is_number_integer() ? std::optional(courseId.get<qint64>()) : std::nullopt,
+                             courseId.is_number_integer() ? std::optional(courseId.get<qint64>())
+                                                          : std::nullopt,
                              grade(), weight(), counts(), notes(), datePicked());
 }

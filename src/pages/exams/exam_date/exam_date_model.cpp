@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-ExamDateModel::ExamDateModel(QObject *parent) : PageModel(u"ExamDateWidget"_s, QString(), parent) {}
+ExamDateModel::ExamDateModel(QObject *parent)
+    : PageModel(u"ExamDateWidget"_s, QString(), parent) {}
 
 void ExamDateModel::chooseRange(const QDateTime &start, const QDateTime &) {
     if (!start.isValid())

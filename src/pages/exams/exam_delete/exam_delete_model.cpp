@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-ExamDeleteModel::ExamDeleteModel(QObject *parent) : ExamComponentModel(u"ExamDeleteWidget"_s, QString(), parent) {}
+ExamDeleteModel::ExamDeleteModel(QObject *parent)
+    : ExamComponentModel(u"ExamDeleteWidget"_s, QString(), parent) {}
 
 void ExamDeleteModel::contextSet() {
     connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);

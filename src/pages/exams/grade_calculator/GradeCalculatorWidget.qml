@@ -84,22 +84,23 @@ Item {
                 Repeater {
                     model: sheetModel.presets
                     delegate: VTButtonWidget {
+                        id: preset
                         required property var modelData
                         required property int index
                         objectName: "preset_" + modelData.text
                         text: modelData.text
-                        tapAction: () => sheetModel.presetTapped(index)
                         options: VTButtonOptions {
                             height: 35
                             leftPadding: 10
                             rightPadding: 10
-                            color: modelData.fill
-                            borderColor: modelData.color
+                            color: preset.modelData.fill
+                            borderColor: preset.modelData.color
                             borderWidth: 1
                             borderRadius: 8
-                            textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": modelData.color})
+                            textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": preset.modelData.color})
                         }
                     }
+                    onItemAdded: (index, item) => item.tapAction = () => sheetModel.presetTapped(index)
                 }
             }
             RowLayout {

@@ -21,7 +21,6 @@ Flickable {
 
     component FormCard: Rectangle {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: form.cardWidth
         color: VantorTheme.primaryBackground
         radius: 16
     }
@@ -38,6 +37,7 @@ Flickable {
         spacing: 15
 
         FormCard {
+            Layout.preferredWidth: form.cardWidth
             Layout.preferredHeight: fields.implicitHeight + 48
             ColumnLayout {
                 id: fields
@@ -169,6 +169,7 @@ Flickable {
         }
 
         FormCard {
+            Layout.preferredWidth: form.cardWidth
             Layout.preferredHeight: notesColumn.implicitHeight + 48
             ColumnLayout {
                 id: notesColumn
@@ -204,6 +205,7 @@ Flickable {
         }
 
         FormCard {
+            Layout.preferredWidth: form.cardWidth
             Layout.preferredHeight: 70
             Row {
                 anchors.centerIn: parent

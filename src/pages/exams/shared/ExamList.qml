@@ -11,7 +11,7 @@ Item {
     property bool wide: true
     property bool markBorderWhenWide: false
     property real bottomSpace: 0
-    readonly property real contentHeight: cards.count > 0 ? cards.contentHeight : empty.implicitHeight
+    readonly property real contentHeight: cards.count > 0 ? cardColumn.implicitHeight : empty.implicitHeight
 
     implicitHeight: contentHeight
 
@@ -21,29 +21,38 @@ Item {
         width: parent.width
     }
 
-    ListView {
+    Flickable {
         id: cards
         objectName: "examCards"
+        readonly property int count: cardRepeater.count
         anchors.fill: parent
         visible: count > 0
         clip: true
-        spacing: 7
-        header: Item {
-            height: 12
-        }
-        footer: Item {
-            height: list.bottomSpace
-        }
-        model: list.listModel.exams
+        contentHeight: cardColumn.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: VantorScrollBar {}
-        delegate: ExamCard {
-            width: Math.min(cards.width, 570)
-            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-            wide: list.wide
-            markBorderWhenWide: list.markBorderWhenWide
-            onOpened: index => list.listModel.openExam(index)
-            onActionsRequested: (index, anchor) => list.listModel.showActions(index, anchor)
+
+        Column {
+            id: cardColumn
+            width: cards.width
+            topPadding: 12
+            bottomPadding: list.bottomSpace
+            spacing: 7
+
+            Repeater {
+                id: cardRepeater
+                model: list.listModel.exams
+                delegate: ExamCard {
+                    width: parent ? Math.min(parent.width, 570) : 0
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                }
+                onItemAdded: (index, item) => {
+                    item.wide = Qt.binding(() => list.wide);
+                    item.markBorderWhenWide = Qt.binding(() => list.markBorderWhenWide);
+                    item.opened.connect(row => list.listModel.openExam(row));
+                    item.actionsRequested.connect((row, anchor) => list.listModel.showActions(row, anchor));
+                }
+            }
         }
     }
 }

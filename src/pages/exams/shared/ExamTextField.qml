@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tafelo.Kit
 
 // A dense one-line field of the exam forms, filled dark, with a white cursor; its hint names it.
@@ -18,12 +19,8 @@ TextField {
     topPadding: 8
     bottomPadding: 8
     Accessible.name: hint
-
-    cursorDelegate: Rectangle {
-        width: 1
-        color: "white"
-        visible: field.cursorVisible
-    }
+    // The cursor takes the accent colour.
+    Material.accent: "white"
 
     background: Rectangle {
         color: "#14181B"

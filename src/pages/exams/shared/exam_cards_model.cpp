@@ -41,6 +41,6 @@ QVariant ExamCardsModel::data(const QModelIndex &index, int role) const {
 }
 
 QHash<int, QByteArray> ExamCardsModel::roleNames() const {
-    return {{TitleRole, "title"},   {DateRole, "date"},       {WeightRole, "weight"},
-            {ValueRole, "value"},   {StrokedRole, "stroked"}, {PassedRole, "passed"}};
+    return {{TitleRole, "title"}, {DateRole, "date"},       {WeightRole, "weight"},
+            {ValueRole, "value"}, {StrokedRole, "stroked"}, {PassedRole, "passed"}};
 }

@@ -3,10 +3,12 @@
 #include "vantor/json/json_value.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 // The exam cards of one course, in the order of its "grades" list.
 class ExamCardsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     enum Role { TitleRole = Qt::UserRole + 1, DateRole, WeightRole, ValueRole, StrokedRole, PassedRole };

@@ -14,7 +14,8 @@
 using namespace Qt::StringLiterals;
 
 ExamListModel::ExamListModel(QString elementType, QString screenName, ExamListEvents events, QObject *parent)
-    : PageModel(std::move(elementType), std::move(screenName), parent), m_events(std::move(events)) {
+    : PageModel(std::move(elementType), std::move(screenName), parent)
+    , m_events(std::move(events)) {
     connect(this, &PageModel::pageArgumentsChanged, this, &ExamListModel::routeValuesChanged);
 }
 
@@ -58,7 +59,8 @@ QColor ExamListModel::plusPointsColor() const {
 
 bool ExamListModel::showsCalculator() const {
     const Json grades = getJsonField(course(), "$.grades");
-    return grades.is_array() && std::any_of(grades.begin(), grades.end(), [](const Json &e) { return e.is_object(); });
+    return grades.is_array() &&
+           std::any_of(grades.begin(), grades.end(), [](const Json &e) { return e.is_object(); });
 }
 
 bool ExamListModel::canWrite() const {
@@ -87,9 +89,10 @@ QCoro::Task<> ExamListModel::calculatorAction() {
     log(m_events.calculator);
     log(u"Button_bottom_sheet"_s);
     const Json record = course();
-    const QVariantMap figures{{u"average"_s, jsonToDouble(getJsonField(record, "$.info.average"))},
-                              {u"averageCounter"_s, jsonToDouble(getJsonField(record, "$.info.averageCounter"))},
-                              {u"weightAverage"_s, jsonToDouble(getJsonField(record, "$.info.weightAverage"))}};
+    const QVariantMap figures{
+        {u"average"_s, jsonToDouble(getJsonField(record, "$.info.average"))},
+        {u"averageCounter"_s, jsonToDouble(getJsonField(record, "$.info.averageCounter"))},
+        {u"weightAverage"_s, jsonToDouble(getJsonField(record, "$.info.weightAverage"))}};
     co_await context().router->showBottomSheet(pageView(u"GradeCalculatorWidget"_s), figures);
 }
 

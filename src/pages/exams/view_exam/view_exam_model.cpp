@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-ViewExamModel::ViewExamModel(QObject *parent) : PageModel(u"ViewExamWidget"_s, u"ViewExam"_s, parent) {
+ViewExamModel::ViewExamModel(QObject *parent)
+    : PageModel(u"ViewExamWidget"_s, u"ViewExam"_s, parent) {
     connect(this, &PageModel::pageArgumentsChanged, this, &PageModel::changed);
 }
 

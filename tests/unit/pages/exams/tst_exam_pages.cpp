@@ -6,8 +6,8 @@
 #include "exams2_copy_model.h"
 #include "exams2_model.h"
 #include "grade_calculator_model.h"
-#include "view_exam_model.h"
 #include "vantor/json/json_field.h"
+#include "view_exam_model.h"
 
 #include <QTest>
 
@@ -41,17 +41,18 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("hasNotes");
         // title, value, date, weight, counts, status
-        QTest::newRow("the demo exam") << QByteArray("{}")
-                                       << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"2024-10-02"_s, u"1"_s,
-                                                      u"Ja"_s, u"Bestanden"_s}
-                                       << false;
+        QTest::newRow("the demo exam")
+            << QByteArray("{}")
+            << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"2024-10-02"_s, u"1"_s, u"Ja"_s, u"Bestanden"_s}
+            << false;
         QTest::newRow("stroked") << QByteArray(R"({"isGradeStroked":true})")
-                                 << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"2024-10-02"_s, u"1"_s, u"Nein"_s,
-                                                u"Bestanden"_s}
+                                 << QStringList{u"Prüfung 1"_s, u"4.5"_s,  u"2024-10-02"_s,
+                                                u"1"_s,         u"Nein"_s, u"Bestanden"_s}
                                  << false;
         QTest::newRow("not stroked, false; pass flag false still passes")
             << QByteArray(R"({"isGradeStroked":false,"isPlusPointsPositive":false})")
-            << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"2024-10-02"_s, u"1"_s, u"Ja"_s, u"Bestanden"_s} << false;
+            << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"2024-10-02"_s, u"1"_s, u"Ja"_s, u"Bestanden"_s}
+            << false;
         QTest::newRow("pass flag null, weight 2.0, empty notes")
             << QByteArray(R"({"isPlusPointsPositive":null,"gradeWeight":2.0,"notes":""})")
             << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"2024-10-02"_s, u"2.0"_s, u"Ja"_s, u"Nicht Bestanden"_s}
@@ -68,7 +69,8 @@ private slots:
         PageFixture f;
         ExamPage<ViewExamModel> page(f, Json{{"grade", examWith(changes.constData())}});
         const ViewExamModel &m = page.model;
-        QCOMPARE((QStringList{m.title(), m.value(), m.date(), m.weight(), m.countsText(), m.statusText()}), texts);
+        QCOMPARE((QStringList{m.title(), m.value(), m.date(), m.weight(), m.countsText(), m.statusText()}),
+                 texts);
         QCOMPARE(m.hasNotes(), hasNotes);
         QVERIFY(m.canWrite());
         f.state.update([&] { f.state.setIsParentalMode(true); });
@@ -89,14 +91,14 @@ private slots:
         QTest::addColumn<bool>("counts");
         // title, grade, weight, notes, shown date
         QTest::newRow("demo: stroked \"0\", no notes")
-            << QByteArray("{}") << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"1"_s, u" "_s, u"2024-10-02"_s} << true;
-        QTest::newRow("stroked true") << QByteArray(R"({"isGradeStroked":true,"notes":"A"})")
-                                      << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"1"_s, u"A"_s, u"2024-10-02"_s}
-                                      << false;
-        QTest::newRow("stroked false, weight 1") << QByteArray(R"({"isGradeStroked":false,"gradeWeight":1})")
-                                                 << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"1"_s, u" "_s,
-                                                                u"2024-10-02"_s}
-                                                 << true;
+            << QByteArray("{}") << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"1"_s, u" "_s, u"2024-10-02"_s}
+            << true;
+        QTest::newRow("stroked true")
+            << QByteArray(R"({"isGradeStroked":true,"notes":"A"})")
+            << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"1"_s, u"A"_s, u"2024-10-02"_s} << false;
+        QTest::newRow("stroked false, weight 1")
+            << QByteArray(R"({"isGradeStroked":false,"gradeWeight":1})")
+            << QStringList{u"Prüfung 1"_s, u"4.5"_s, u"1"_s, u" "_s, u"2024-10-02"_s} << true;
         QTest::newRow("stroked missing, weight 1.0, no title")
             << QByteArray(R"({"isGradeStroked":{"remove":1},"gradeWeight":1.0,"title":{"remove":1}})")
             << QStringList{u"null"_s, u"4.5"_s, u"1.0"_s, u" "_s, u"2024-10-02"_s} << true;
@@ -107,7 +109,8 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(bool, counts);
         PageFixture f;
-        ExamPage<EditExamModel> page(f, Json{{"grade", examWith(changes.constData())}, {"isSemester", false}});
+        ExamPage<EditExamModel> page(f,
+                                     Json{{"grade", examWith(changes.constData())}, {"isSemester", false}});
         const EditExamModel &m = page.model;
         QCOMPARE((QStringList{m.title(), m.grade(), m.weight(), m.notes(), m.dateText()}), fields);
         QCOMPARE(m.counts(), counts);
@@ -190,10 +193,14 @@ private slots:
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QString>("result");
         QTest::newRow("preset 4.25") << QList<double>{4.0, 2, 1.0} << 2 << QString() << u"1.0"_s << u"4.75"_s;
-        QTest::newRow("4.5 with weight 2") << QList<double>{4.0, 2, 1.0} << -1 << u"4.5"_s << u"2"_s << u"5.00"_s;
-        QTest::newRow("no grade counts yet") << QList<double>{0, 0, 0} << -1 << u"4.5"_s << u"1.0"_s << u"4.50"_s;
-        QTest::newRow("above the scale") << QList<double>{3.0, 4, 1.0} << -1 << u"5"_s << u"1.0"_s << u"13.00"_s;
-        QTest::newRow("half goes up") << QList<double>{4.0, 1, 1.0} << -1 << u"4.0625"_s << u"1.0"_s << u"4.13"_s;
+        QTest::newRow("4.5 with weight 2")
+            << QList<double>{4.0, 2, 1.0} << -1 << u"4.5"_s << u"2"_s << u"5.00"_s;
+        QTest::newRow("no grade counts yet")
+            << QList<double>{0, 0, 0} << -1 << u"4.5"_s << u"1.0"_s << u"4.50"_s;
+        QTest::newRow("above the scale")
+            << QList<double>{3.0, 4, 1.0} << -1 << u"5"_s << u"1.0"_s << u"13.00"_s;
+        QTest::newRow("half goes up")
+            << QList<double>{4.0, 1, 1.0} << -1 << u"4.0625"_s << u"1.0"_s << u"4.13"_s;
         QTest::newRow("lone point") << QList<double>{4.0, 2, 1.0} << -1 << u"."_s << u"1.0"_s << u"--"_s;
         QTest::newRow("empty weight") << QList<double>{4.0, 2, 1.0} << -1 << u"4.5"_s << QString() << u"--"_s;
         QTest::newRow("weight 0") << QList<double>{4.0, 2, 1.0} << -1 << u"4.5"_s << u"0"_s << u"--"_s;
@@ -235,9 +242,9 @@ private slots:
         QFETCH(bool, copy);
         QFETCH(QString, handedFlag);
         PageFixture f;
-        const Json course = Json::parse(R"({"courseId":"30767","courseName":"DemoFach","grades":[)" +
-                                        std::string(demoExam) +
-                                        R"(,{"title":"B","isGradeStroked":true}],
+        const Json course =
+            Json::parse(R"({"courseId":"30767","courseName":"DemoFach","grades":[)" + std::string(demoExam) +
+                        R"(,{"title":"B","isGradeStroked":true}],
             "info":{"average":4.5,"isAverageEnough":false,"plusPoints":"","isPlusPointsPositive":null}})");
         const Json route{{"course", course}, {"isSemester", true}};
         std::unique_ptr<ExamListModel> list;

@@ -69,9 +69,9 @@ private slots:
         QTest::newRow("no semester flag counts as the current semester")
             << QVariant() << Road::Accepted << u"/grades"_s << QStringList() << QColor() << 0
             << QStringList{exam};
-        QTest::newRow("refused write") << QVariant(false) << Road::WriteFails << stays
-                                       << QStringList{u"Fehlgeschlagen"_s} << QColor::fromRgba(0xFFE65454)
-                                       << 4000 << QStringList{exam};
+        QTest::newRow("refused write")
+            << QVariant(false) << Road::WriteFails << stays << QStringList{u"Fehlgeschlagen"_s}
+            << QColor::fromRgba(0xFFE65454) << 4000 << QStringList{exam};
         QTest::newRow("refused write of a past semester: no reload")
             << QVariant(true) << Road::WriteFails << stays << QStringList{u"Fehlgeschlagen"_s}
             << QColor::fromRgba(0xFFE65454) << 4000 << QStringList{exam};
