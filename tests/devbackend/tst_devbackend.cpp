@@ -220,8 +220,9 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
                                       true, u"DL"_s))
                  .statusCode,
              200);
-    const ApiCallResponse added = run(AddExamCall::call(m_backend, access, u"Vortrag \"Kafka\""_s, courseId,
-                                                        u"5.5"_s, u"1"_s, true, u"Zeile 1\nZeile 2"_s));
+    const ApiCallResponse added =
+        run(AddExamCall::call(m_backend, access, u"Vortrag \"Kafka\""_s, courseId, u"5.5"_s, u"1"_s, true,
+                              u"Zeile 1\nZeile 2"_s, u"12/24/2026"_s));
     QCOMPARE(added.statusCode, 201);
     const qint64 examId = at(added.decodedBody, "$.id").get<qint64>();
     QCOMPARE(run(EditExamCall::call(m_backend, access, u"Vortrag"_s, examId, u"6"_s, u"2"_s, false, u""_s,
@@ -236,7 +237,8 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     QCOMPARE_JSON(exam.at("id"), Json(examId));
     QCOMPARE_JSON(exam.at("value"), Json("6"));
     QCOMPARE_JSON(exam.at("isGradeStroked"), Json(true));
-    QCOMPARE_JSON(exam.at("date"), Json("2026-12-14"));
+    // The day picked when adding, kept by an edit that picked none.
+    QCOMPARE_JSON(exam.at("date"), Json("12/24/2026"));
     QCOMPARE(run(DeleteExamCall::call(m_backend, access, examId)).statusCode, 200);
     QCOMPARE(run(DeleteExamCall::call(m_backend, access, examId)).statusCode, 404);
 

@@ -100,10 +100,14 @@ DevReply SchoolApi::addExam(const DevRequest &, const Json &body, Session) {
     if (!course)
         return message(404, "Kurs nicht gefunden");
     const qint64 id = m_state.nextExamId++;
+    // The picked day as sent; the text null (no day picked) or an older client's missing key
+    // give today.
+    const std::optional<QString> date = textIn(body, "date");
+    const QString storedDate = date && *date != u"null"_s ? *date : m_clock().date().toString(u"yyyy-MM-dd");
     // "isStroked" carries the "counts" switch: the stored flag has the opposite sense.
     Json exam{{"id", id},
               {"title", title->toStdString()},
-              {"date", m_clock().date().toString(u"yyyy-MM-dd").toStdString()},
+              {"date", storedDate.toStdString()},
               {"gradeWeight", body.at("weight")},
               {"value", body.at("value")},
               {"isGradeStroked", !flagIn(body, "isStroked").value_or(true)},

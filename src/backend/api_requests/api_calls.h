@@ -90,11 +90,13 @@ struct EditCourseCall {
                                              OptionalFlag courseCounts, const OptionalText &courseShort);
 };
 
+// "date" as the edit request sends it: the picked day's text, the text null without one.
 struct AddExamCall {
     static QCoro::Task<ApiCallResponse> call(const BackendEndpoint &backend, const QString &access,
                                              const OptionalText &title, OptionalNumber courseId,
                                              const OptionalText &value, const OptionalText &weight,
-                                             OptionalFlag isStroked, const OptionalText &notes);
+                                             OptionalFlag isStroked, const OptionalText &notes,
+                                             const OptionalText &date);
 };
 
 struct EditExamCall {

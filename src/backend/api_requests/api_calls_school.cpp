@@ -60,10 +60,12 @@ QCoro::Task<ApiCallResponse> EditCourseCall::call(const BackendEndpoint &backend
 QCoro::Task<ApiCallResponse> AddExamCall::call(const BackendEndpoint &backend, const QString &access,
                                                const OptionalText &title, OptionalNumber courseId,
                                                const OptionalText &value, const OptionalText &weight,
-                                               OptionalFlag isStroked, const OptionalText &notes) {
-    const Json body{{"title", textMember(title)},         {"courseId", numberMember(courseId)},
-                    {"value", textMember(value)},         {"weight", textMember(weight)},
-                    {"isStroked", flagMember(isStroked)}, {"notes", textMember(notes)}};
+                                               OptionalFlag isStroked, const OptionalText &notes,
+                                               const OptionalText &date) {
+    const Json body{
+        {"title", textMember(title)},   {"courseId", numberMember(courseId)}, {"value", textMember(value)},
+        {"weight", textMember(weight)}, {"isStroked", flagMember(isStroked)}, {"notes", textMember(notes)},
+        {"date", textMember(date)}};
     return postJsonCall(backend, u"addExam"_s, u"/api/exam"_s, bearerAuthorization(access), body);
 }
 

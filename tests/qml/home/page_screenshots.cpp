@@ -1,8 +1,10 @@
 // Draws the pages named by their routes, signed in as the demo student over the local backend,
 // and saves one picture per page and window size (<route>_<width>x<height>.png):
-// page_screenshots <folder> <route>... ; an argument such as 1000x400 adds that window size for
-// the routes after it; "<route>><control>" taps the control of that object name first (to open a
-// dialog or sheet).
+// page_screenshots <folder> <step>...
+// A step is a route ("Exams2"), a route with query values taken as written
+// ("ViewExam?grade={...}&isSemester=false"), a tap on the named item of the shown page ("@name":
+// a dialog or sheet it opens is drawn as <route>_<name>_...), a long press ("@@name"), or one
+// more window size for the steps that follow ("%900x450").
 #include "home_fixture.h"
 #include "screenshot_window.h"
 
@@ -19,6 +21,35 @@ Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QQuickItem *findNamed(QQuickItem *item, const QString &name) {
+    if (item->isVisible() && item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+// Taps or long-presses the named item; false when the page shows none.
+bool press(QQuickWindow *window, const QString &name, bool hold) {
+    QQuickItem *item = findNamed(window->contentItem(), name);
+    if (!item)
+        return false;
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (!hold) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        return true;
+    }
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(1200);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 3)
@@ -33,29 +64,38 @@ int main(int argc, char *argv[]) {
         return 1;
 
     QList<QSize> sizes{QSize(400, 800), QSize(1280, 800)};
+    QString route;
     for (int index = 2; index < argc; ++index) {
-        const QString route = QString::fromLocal8Bit(argv[index]);
-        const QStringList extent = route.split(u'x');
-        if (extent.size() == 2 && extent[0].toInt() > 0 && extent[1].toInt() > 0) {
-            sizes.append(QSize(extent[0].toInt(), extent[1].toInt()));
+        const QString step = QString::fromLocal8Bit(argv[index]);
+        QString shot;
+        if (step.startsWith(u'%')) {
+            const QStringList size = step.mid(1).split(u'x');
+            sizes.append(QSize(size.value(0).toInt(), size.value(1).toInt()));
             continue;
         }
-        const QString control = route.section(u'>', 1);
+        if (step.startsWith(u'@')) {
+            const bool hold = step.startsWith(u"@@"_s);
+            const QString name = step.mid(hold ? 2 : 1);
+            window->resize(sizes.constFirst());
+            settle(window, 400);
+            if (!press(window, name, hold)) {
+                qWarning().noquote() << route << u"shows no item named"_s << name;
+                return 1;
+            }
+            shot = route + u'_' + name;
+        } else {
+            route = step.section(u'?', 0, 0);
+            QMap<QString, QString> query;
+            for (const QString &pair : step.section(u'?', 1).split(u'&', Qt::SkipEmptyParts))
+                query.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+            fixture.services().router()->goNamed(route, query);
+            shot = route;
+        }
         for (const QSize size : sizes) {
-            fixture.services().router()->goNamed(route.section(u'>', 0, 0));
             window->resize(size);
             settle(window, 800);
-            if (!control.isEmpty()) {
-                const QQuickItem *item = findByName(window->contentItem(), control);
-                if (!item)
-                    return 1;
-                QTest::mouseClick(window, Qt::LeftButton, {},
-                                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-                settle(window, 800);
-            }
-            window->grabWindow().save(u"%1/%2_%3x%4.png"_s.arg(folder, QString(route).replace(u'>', u'+'))
-                                          .arg(size.width())
-                                          .arg(size.height()));
+            window->grabWindow().save(
+                u"%1/%2_%3x%4.png"_s.arg(folder, shot).arg(size.width()).arg(size.height()));
         }
     }
     return 0;

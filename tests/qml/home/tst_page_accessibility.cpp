@@ -38,6 +38,13 @@ const char *meal = R"({"isEmpty":false,"title":"Gemüsecurry","date":"08.12.2026
     "isVegan":false,"prices":[{"person":"Schüler","price":4.50}],
     "nutrients":{"energy":"640 kcal","protein":24,"carbohydrates":85.0,"sugar":null,"salt":"2.1 g","weight":450}})";
 
+const char *examJson = R"({"id":44,"title":"Prüfung 1","date":"2024-10-02","gradeWeight":"1","value":"4.5",
+    "isGradeStroked":"0","isPlusPointsPositive":" ","notes":"Kapitel 3"})";
+
+const char *courseJson = R"({"courseId":7,"courseName":"Mathematik","grades":[{"id":44,"title":"Prüfung 1",
+    "date":"2024-10-02","gradeWeight":"1","value":"4.5","isGradeStroked":true,"isPlusPointsPositive":" "}],
+    "info":{"average":4.5,"averageCounter":1,"isAverageEnough":"","plusPoints":0.5,"weightAverage":1}})";
+
 } // namespace
 
 class TestPageAccessibility : public QObject {
@@ -145,6 +152,28 @@ private slots:
         QTest::newRow("rating dialog of the older settings page")
             << u"Settings"_s << none << u"SettingsWidget"_s << 400 << u"RatingComponentWidget"_s << none
             << u"rateEntry"_s;
+        const QString exam = QString::fromUtf8(examJson);
+        const QString course = QString::fromUtf8(courseJson);
+        QTest::newRow("exam list") << u"Exams2"_s << u"course="_s + course << u"Exams2Widget"_s << 400 << none
+                                   << none << none;
+        QTest::newRow("grade calculator") << u"Exams2"_s << u"course="_s + course << u"Exams2Widget"_s << 400
+                                          << u"GradeCalculatorWidget"_s << u"average=4.5"_s << none;
+        QTest::newRow("exam list, second variant") << u"Exams2Copy"_s << u"course="_s + course
+                                                   << u"Exams2CopyWidget"_s << 400 << none << none << none;
+        QTest::newRow("exam popup") << u"Exams2"_s << u"course="_s + course << u"Exams2Widget"_s << 400
+                                    << u"ExamDropdownWidget"_s << u"exam="_s + exam << none;
+        QTest::newRow("exam list without course")
+            << u"Exams2"_s << u"isSemester=false"_s << u"Exams2Widget"_s << 400 << none << none << none;
+        QTest::newRow("add exam") << u"AddExam"_s << u"courseId=7"_s << u"AddExamWidget"_s << 400 << none
+                                  << none << none;
+        QTest::newRow("edit exam") << u"EditExam"_s << u"grade="_s + exam << u"EditExamWidget"_s << 400
+                                   << none << none << none;
+        QTest::newRow("exam date sheet") << u"EditExam"_s << u"grade="_s + exam << u"EditExamWidget"_s << 400
+                                         << u"ExamDateWidget"_s << none << u"dateButton"_s;
+        QTest::newRow("exam detail") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s << 400
+                                     << none << none << none;
+        QTest::newRow("exam delete dialog") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s
+                                            << 400 << u"ExamDeleteWidget"_s << none << u"deleteButton"_s;
         QTest::newRow("update soon") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
                                      << u"UpdateSoonWidget"_s << none << none;
         QTest::newRow("absences") << u"Absences"_s << none << u"AbsencesWidget"_s << 400 << none << none
@@ -178,8 +207,11 @@ private slots:
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         } else if (!dialog.isEmpty()) {
             QVariantMap properties;
-            if (!dialogArguments.isEmpty())
+            // A JSON text is the lunch menu; "name=value" names the property.
+            if (dialogArguments.startsWith(u'{'))
                 properties.insert(u"lunchMenu"_s, dialogArguments);
+            else if (!dialogArguments.isEmpty())
+                properties.insert(dialogArguments.section(u'=', 0, 0), dialogArguments.section(u'=', 1));
             router->showDialog(pageView(dialog), properties, true);
         }
         if (!dialog.isEmpty())

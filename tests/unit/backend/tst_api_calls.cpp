@@ -137,12 +137,19 @@ void TestApiCalls::everyCallOnTheWire_data() {
         "addExam with line break and none",
         [](auto &b) {
             return AddExamCall::call(b, token, u"Prüfung \"A\""_s, std::nullopt, u""_s, u""_s, true,
-                                     u"Zeile 1\nZeile 2"_s);
+                                     u"Zeile 1\nZeile 2"_s, std::nullopt);
         },
         "POST", "/api/exam", "Bearer tok",
         "{\"title\":\"Pr\xc3\xbc"
         "fung \\\"A\\\"\",\"courseId\":null,\"value\":\"\",\"weight\":\"\","
-        "\"isStroked\":true,\"notes\":\"Zeile 1\\nZeile 2\"}");
+        "\"isStroked\":true,\"notes\":\"Zeile 1\\nZeile 2\",\"date\":\"null\"}");
+    row(
+        "addExam with a picked date",
+        [](auto &b) {
+            return AddExamCall::call(b, token, u"T"_s, 7, u"5"_s, u"1.0"_s, false, u""_s, u"12/24/2026"_s);
+        },
+        "POST", "/api/exam", "Bearer tok",
+        R"({"title":"T","courseId":7,"value":"5","weight":"1.0","isStroked":false,"notes":"","date":"12/24/2026"})");
     row(
         "editExam without id and date",
         [](auto &b) {

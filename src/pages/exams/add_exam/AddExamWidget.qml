@@ -1,0 +1,46 @@
+import QtQuick
+import Tafelo.Kit
+import Tafelo.Shell
+import Tafelo.Pages
+
+// The form for a new exam of a course; parents get the access-denied card instead.
+TafeloPage {
+    id: root
+
+    title: " "
+    accessibleTitle: "Neue Prüfung"
+    color: VantorTheme.secondaryBackground
+    backAction: () => AppServices.router.safePop()
+
+    AddExamModel {
+        id: pageModel
+        services: AppServices
+        pageArguments: root.pageArguments
+    }
+
+    Component.onCompleted: pageModel.start()
+
+    NoPermissionComponentWidget {
+        anchors.top: root.titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: pageModel.writeDenied
+        model: pageModel.noPermissionModel
+    }
+
+    ExamForm {
+        anchors.top: root.titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !pageModel.writeDenied
+        formModel: pageModel
+        heading: "Neue Prüfung"
+        nameHint: "Prüfungs Name"
+        weightHint: "Gewicht"
+        notesHeading: "Extra Informationen (optional)"
+        saveText: "Prüfung Speichern"
+        saveWidthFactor: 0.8
+    }
+}

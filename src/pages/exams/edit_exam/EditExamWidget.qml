@@ -1,0 +1,56 @@
+import QtQuick
+import Tafelo.Kit
+import Tafelo.Shell
+import Tafelo.Pages
+
+// The form of an existing exam, with its delete button; parents get the access-denied card,
+// and a page opened without its exam the empty card.
+TafeloPage {
+    id: root
+
+    title: " "
+    accessibleTitle: "Prüfung Bearbeiten"
+    color: VantorTheme.secondaryBackground
+    backAction: () => AppServices.router.safePop()
+
+    EditExamModel {
+        id: pageModel
+        services: AppServices
+        pageArguments: root.pageArguments
+    }
+
+    Component.onCompleted: pageModel.start()
+
+    NoPermissionComponentWidget {
+        anchors.top: root.titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: pageModel.writeDenied
+        model: pageModel.noPermissionModel
+    }
+
+    EmptyExamsWidget {
+        anchors.top: root.titleBar.bottom
+        anchors.topMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 48, 600)
+        visible: !pageModel.writeDenied && !pageModel.hasExam
+    }
+
+    ExamForm {
+        anchors.top: root.titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !pageModel.writeDenied && pageModel.hasExam
+        formModel: pageModel
+        heading: "Prüfung Bearbeiten"
+        nameHint: "Name"
+        weightHint: "Gewichtung"
+        notesHeading: "Extra Informationen"
+        saveText: "Speichern"
+        saveWidthFactor: 0.6
+        deleteAction: () => pageModel.deleteExam()
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Layouts
+import Tafelo.Shell
+import Tafelo.Kit
+import Tafelo.Pages
+
+// The exam date sheet: a month calendar opening on today, "Close" and "Done".
+Item {
+    id: sheet
+
+    property int entryId
+
+    objectName: "ExamDateWidget"
+    implicitWidth: 300
+    implicitHeight: 400
+
+    ExamDateModel {
+        id: sheetModel
+        services: AppServices
+    }
+
+    Component.onCompleted: sheetModel.start()
+    Component.onDestruction: sheetModel.maybeDispose()
+
+    Rectangle {
+        anchors.fill: parent
+        color: VantorTheme.secondaryBackground
+        radius: 16
+
+        // A tap outside the controls only takes the focus away.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+            onClicked: sheet.forceActiveFocus()
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 16
+
+            InfoText {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Wähle ein Datum"
+                color: VantorTheme.primaryText
+                font: VantorTheme.titleMedium.font
+                Accessible.role: Accessible.Heading
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                color: "transparent"
+                border.color: VantorTheme.alternate
+                radius: 8
+                clip: true
+
+                Flickable {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    contentHeight: calendar.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    VantorCalendar {
+                        id: calendar
+                        objectName: "calendar"
+                        width: parent.width
+                        color: "#CE035F"
+                        iconColor: "#95A1AC"
+                        titleFont: VantorTheme.titleMedium.font
+                        rowHeight: 40
+                        onChange: (start, end) => sheetModel.chooseRange(start, end)
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                VTButtonWidget {
+                    objectName: "closeButton"
+                    text: "Close"
+                    tapAction: () => sheetModel.close(sheet.entryId)
+                    options: VTButtonOptions {
+                        width: 120
+                        height: 40
+                        color: VantorTheme.secondaryBackground
+                        borderColor: "#CE035F"
+                        borderWidth: 1
+                        borderRadius: 12
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "#CE035F"})
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                VTButtonWidget {
+                    objectName: "doneButton"
+                    text: "Done"
+                    tapAction: () => sheetModel.done(sheet.entryId)
+                    options: VTButtonOptions {
+                        width: 120
+                        height: 40
+                        color: "#CE035F"
+                        borderRadius: 12
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
+                    }
+                }
+            }
+        }
+    }
+}

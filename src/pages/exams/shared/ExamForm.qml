@@ -1,0 +1,242 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tafelo.Kit
+import Tafelo.Pages
+
+// The add and edit form: name, date, grade, weight, "Note zählt", the notes and the save row.
+Flickable {
+    id: form
+
+    required property ExamFormModel formModel
+    property string heading
+    property string nameHint
+    property string weightHint
+    property string notesHeading
+    property string saveText
+    property real saveWidthFactor: 0.8
+    // The edit page's delete button beside the save button.
+    property var deleteAction: null
+    readonly property real cardWidth: Math.min(width - 48, 600)
+
+    component FormCard: Rectangle {
+        Layout.alignment: Qt.AlignHCenter
+        color: VantorTheme.primaryBackground
+        radius: 16
+    }
+
+    clip: true
+    contentHeight: cards.implicitHeight + 24 + 30
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: VantorScrollBar {}
+
+    ColumnLayout {
+        id: cards
+        y: 24
+        width: form.width
+        spacing: 15
+
+        FormCard {
+            Layout.preferredWidth: form.cardWidth
+            Layout.preferredHeight: fields.implicitHeight + 48
+            ColumnLayout {
+                id: fields
+                x: 24
+                y: 24
+                width: parent.width - 48
+                spacing: 15
+
+                InfoText {
+                    text: form.heading
+                    font: VantorTheme.headlineSmall.font
+                    color: VantorTheme.primaryText
+                    Accessible.role: Accessible.Heading
+                }
+
+                ExamFormBox {
+                    Layout.fillWidth: true
+                    iconGlyph: "\ue264"
+                    ExamTextField {
+                        objectName: "titleField"
+                        anchors.fill: parent
+                        hint: form.nameHint
+                        maximumLength: form.formModel.titleMaxLength
+                        text: form.formModel.title
+                        onTextEdited: form.formModel.title = text
+                    }
+                }
+
+                ExamFormBox {
+                    Layout.fillWidth: true
+                    iconGlyph: "\ue935"
+                    VTButtonWidget {
+                        objectName: "dateButton"
+                        anchors.fill: parent
+                        text: form.formModel.dateText
+                        tapAction: () => form.formModel.pickDate()
+                        options: VTButtonOptions {
+                            height: 40
+                            color: "#CE035F"
+                            borderRadius: 8
+                            textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
+                        }
+                    }
+                }
+
+                ExamFormBox {
+                    Layout.fillWidth: true
+                    iconGlyph: "\ue80c"
+                    ExamTextField {
+                        objectName: "gradeField"
+                        anchors.fill: parent
+                        hint: "Note"
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        validator: RegularExpressionValidator {
+                            regularExpression: form.formModel.numberPattern
+                        }
+                        text: form.formModel.grade
+                        onTextEdited: form.formModel.grade = text
+                    }
+                }
+
+                ExamFormBox {
+                    Layout.fillWidth: true
+                    iconGlyph: "\uf5cd"
+                    iconFamily: "Font Awesome 6 Free"
+                    iconWeight: Font.Black
+                    ExamTextField {
+                        objectName: "weightField"
+                        anchors.fill: parent
+                        hint: form.weightHint
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        validator: RegularExpressionValidator {
+                            regularExpression: form.formModel.numberPattern
+                        }
+                        text: form.formModel.weight
+                        onTextEdited: form.formModel.weight = text
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 64
+                    color: "#262D34"
+                    border.width: 1
+                    border.color: "#1A1F24"
+                    radius: 8
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 12
+                        InfoText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Note zählt"
+                            font: VantorTheme.bodyLarge.font
+                            color: VantorTheme.primaryText
+                        }
+                        Switch {
+                            id: countsSwitch
+                            objectName: "countsSwitch"
+                            anchors.verticalCenter: parent.verticalCenter
+                            checkable: false
+                            checked: form.formModel.counts
+                            Accessible.name: "Note zählt"
+                            Accessible.onPressAction: form.formModel.counts = !form.formModel.counts
+                            onClicked: form.formModel.counts = !form.formModel.counts
+                            indicator: Rectangle {
+                                x: countsSwitch.leftPadding
+                                anchors.verticalCenter: parent.verticalCenter
+                                implicitWidth: 40
+                                implicitHeight: 16
+                                radius: 8
+                                color: countsSwitch.checked ? "#95A1AC" : "#262D34"
+                                border.width: countsSwitch.checked ? 0 : 1
+                                border.color: "#95A1AC"
+                                Rectangle {
+                                    x: countsSwitch.checked ? parent.width - width + 2 : -2
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 22
+                                    height: 22
+                                    radius: 11
+                                    color: countsSwitch.checked ? "#CE035F" : "#1A1F24"
+                                    border.width: countsSwitch.checked ? 0 : 1
+                                    border.color: "#95A1AC"
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        FormCard {
+            Layout.preferredWidth: form.cardWidth
+            Layout.preferredHeight: notesColumn.implicitHeight + 48
+            ColumnLayout {
+                id: notesColumn
+                x: 24
+                y: 24
+                width: parent.width - 48
+                spacing: 20
+                InfoText {
+                    text: form.notesHeading
+                    font: VantorTheme.titleMedium.font
+                    color: VantorTheme.primaryText
+                    Accessible.role: Accessible.Heading
+                }
+                TextArea {
+                    objectName: "notesField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(Math.max(implicitHeight, 3 * 22 + 24), 5 * 22 + 24)
+                    placeholderText: "Notizen"
+                    placeholderTextColor: VantorTheme.secondaryText
+                    color: VantorTheme.primaryText
+                    font: VantorTheme.bodyMedium.font
+                    wrapMode: TextEdit.Wrap
+                    padding: 12
+                    text: form.formModel.notes
+                    onTextChanged: if (text !== form.formModel.notes) form.formModel.notes = text
+                    Accessible.name: "Notizen"
+                    background: Rectangle {
+                        color: "#1A1F24"
+                        radius: 8
+                    }
+                }
+            }
+        }
+
+        FormCard {
+            Layout.preferredWidth: form.cardWidth
+            Layout.preferredHeight: 70
+            Row {
+                anchors.centerIn: parent
+                spacing: 30
+                VTButtonWidget {
+                    objectName: "saveButton"
+                    width: Math.min(form.width * form.saveWidthFactor,
+                                    form.cardWidth - 20 - (form.deleteAction ? 80 : 0))
+                    text: form.saveText
+                    tapAction: () => form.formModel.save()
+                    options: VTButtonOptions {
+                        height: 50
+                        color: "#CE035F"
+                        borderRadius: 15
+                        elevation: 2
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
+                    }
+                }
+                VantorIconButton {
+                    objectName: "deleteButton"
+                    visible: form.deleteAction !== null
+                    buttonSize: 50
+                    borderRadius: 8
+                    fillColor: "#4CCE035F"
+                    iconGlyph: "\ue872"
+                    iconSize: 24
+                    showLoadingIndicator: true
+                    text: "Prüfung löschen"
+                    tapAction: form.deleteAction
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+#include "exam_form_model.h"
+
+#include "app_state.h"
+#include "exam_fields.h"
+#include "exam_navigation.h"
+#include "pages/pages.h"
+#include "vantor/kit/pending_action.h"
+#include "vantor/nav/vt_router.h"
+
+using namespace Qt::StringLiterals;
+
+void ExamFormModel::contextSet() {
+    if (!m_noPermissionModel)
+        m_noPermissionModel = createNoPermissionComponentModel(context().router, context().analytics, this);
+    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    emit changed();
+}
+
+void ExamFormModel::setTitle(const QString &title) {
+    if (title.size() <= examTitleMaxLength)
+        m_title = title;
+    emit changed();
+}
+
+void ExamFormModel::setGrade(const QString &grade) {
+    if (numberFieldAccepts(grade))
+        m_grade = grade;
+    emit changed();
+}
+
+void ExamFormModel::setWeight(const QString &weight) {
+    if (numberFieldAccepts(weight))
+        m_weight = weight;
+    emit changed();
+}
+
+void ExamFormModel::setNotes(const QString &notes) {
+    m_notes = notes;
+    emit changed();
+}
+
+void ExamFormModel::setCounts(bool counts) {
+    m_counts = counts;
+    emit changed();
+}
+
+bool ExamFormModel::writeDenied() const {
+    return context().appState && context().appState->isParentalMode();
+}
+
+QRegularExpression ExamFormModel::numberPattern() const {
+    return numberFieldPattern();
+}
+
+int ExamFormModel::titleMaxLength() const {
+    return examTitleMaxLength;
+}
+
+std::optional<bool> ExamFormModel::isSemester() const {
+    return semesterFlag(routeValue("$.isSemester"));
+}
+
+void ExamFormModel::preset(const QString &title, const QString &grade, const QString &weight, bool counts,
+                           const QString &notes) {
+    // Stored values are taken as they are, even where the fields would not admit them.
+    m_title = title;
+    m_grade = grade;
+    m_weight = weight;
+    m_counts = counts;
+    m_notes = notes;
+    emit changed();
+}
+
+PendingAction *ExamFormModel::pickDate() {
+    return PendingAction::start(pickDateAction());
+}
+
+QCoro::Task<> ExamFormModel::pickDateAction() {
+    log(dateButtonEvent());
+    log(u"Button_bottom_sheet"_s);
+    QPointer<ExamFormModel> self(this);
+    const QVariant picked = co_await context().router->showBottomSheet(pageView(u"ExamDateWidget"_s));
+    if (!self)
+        co_return;
+    datePickedFromSheet(picked.isValid() ? std::optional<QString>(picked.toString()) : std::nullopt);
+}
+
+void ExamFormModel::datePickedFromSheet(const std::optional<QString> &picked) {
+    m_datePicked = picked;
+    emit changed();
+}
+
+PendingAction *ExamFormModel::save() {
+    return PendingAction::start(saveAction());
+}
+
+QCoro::Task<> ExamFormModel::saveAction() {
+    if (writeDenied())
+        co_return;
+    for (const QString &event : saveEvents())
+        log(event);
+    QPointer<ExamFormModel> self(this);
+    const AppContext services = context();
+    const std::optional<bool> semester = isSemester();
+    const ApiCallResponse response = co_await sendWrite();
+    if (self)
+        m_writeResult = response;
+    // A named chain: g++ 12 miscompiles a braced temporary inside a co_await expression.
+    AfterWrite chain{.context = services, .page = QPointer<QObject>(self.data()), .isSemester = semester};
+    const AfterWriteResults results = co_await runAfterWriteChain(std::move(chain), response);
+    if (!self)
+        co_return;
+    m_afterWrite = results;
+    emit changed();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "after_write_chain.h"
+#include "shell/page_model.h"
+#include "vantor/kit/cards/no_permission_component_models.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
+class PendingAction;
+
+// The form of the add and edit pages: name, date, grade, weight, "Note zählt" and notes; saving
+// sends the page's write and runs the after-write chain. Nothing is trimmed or converted: the
+// numbers are sent as typed.
+class ExamFormModel : public PageModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The base of the exam forms")
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
+    Q_PROPERTY(QString grade READ grade WRITE setGrade NOTIFY changed)
+    Q_PROPERTY(QString weight READ weight WRITE setWeight NOTIFY changed)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
+    Q_PROPERTY(bool counts READ counts WRITE setCounts NOTIFY changed)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
+    Q_PROPERTY(bool writeDenied READ writeDenied NOTIFY changed)
+    Q_PROPERTY(QRegularExpression numberPattern READ numberPattern CONSTANT)
+    Q_PROPERTY(int titleMaxLength READ titleMaxLength CONSTANT)
+    Q_PROPERTY(NoPermissionComponentModel *noPermissionModel READ noPermissionModel NOTIFY changed)
+
+public:
+    using PageModel::PageModel;
+
+    QString title() const { return m_title; }
+    // A name longer than the field admits is refused; the field keeps the old one.
+    void setTitle(const QString &title);
+    QString grade() const { return m_grade; }
+    // A text the number filter refuses leaves the field as it was.
+    void setGrade(const QString &grade);
+    QString weight() const { return m_weight; }
+    void setWeight(const QString &weight);
+    QString notes() const { return m_notes; }
+    void setNotes(const QString &notes);
+    bool counts() const { return m_counts; }
+    void setCounts(bool counts);
+    virtual QString dateText() const = 0;
+    const std::optional<QString> &datePicked() const { return m_datePicked; }
+    // Parents read exams but never write them.
+    bool writeDenied() const;
+    QRegularExpression numberPattern() const;
+    int titleMaxLength() const;
+    NoPermissionComponentModel *noPermissionModel() const { return m_noPermissionModel; }
+
+    const std::optional<ApiCallResponse> &writeResult() const { return m_writeResult; }
+    const AfterWriteResults &afterWrite() const { return m_afterWrite; }
+
+    // The date button: the date sheet, and what it gave back when it closed.
+    Q_INVOKABLE PendingAction *pickDate();
+    QCoro::Task<> pickDateAction();
+    // The save button.
+    Q_INVOKABLE PendingAction *save();
+    QCoro::Task<> saveAction();
+
+protected:
+    void contextSet() override;
+    std::optional<bool> isSemester() const;
+    virtual QString dateButtonEvent() const = 0;
+    // The sheet closed with that text, or with nothing.
+    virtual void datePickedFromSheet(const std::optional<QString> &picked);
+    virtual QStringList saveEvents() const = 0;
+    virtual QCoro::Task<ApiCallResponse> sendWrite() = 0;
+    void preset(const QString &title, const QString &grade, const QString &weight, bool counts,
+                const QString &notes);
+
+private:
+    QPointer<NoPermissionComponentModel> m_noPermissionModel;
+    QString m_title;
+    std::optional<QString> m_datePicked;
+    QString m_grade;
+    QString m_weight = QStringLiteral("1.0");
+    bool m_counts = true;
+    QString m_notes;
+    std::optional<ApiCallResponse> m_writeResult;
+    AfterWriteResults m_afterWrite;
+};
