@@ -126,6 +126,13 @@ private slots:
             << none;
         QTest::newRow("chat tab") << u"zelvo-gpt"_s << none << u"ZelvoGptWidget"_s << 400 << none << none
                                   << none;
+        QTest::newRow("semester view")
+            << u"SemesterView"_s
+            << uR"(semesterCourses={"info":{"periodName":"HS 2025","periodId":7,"average":4.5,"plusPoints":1},
+                "data":[{"courseName":"Latein","courseCounts":true,"info":{"average":4.5,"plusPoints":0.5}}]})"_s
+            << u"SemesterViewWidget"_s << 400 << none << none << none;
+        QTest::newRow("semester view without its semester")
+            << u"SemesterView"_s << none << u"SemesterViewWidget"_s << 400 << none << none << none;
         QTest::newRow("semester list")
             << u"SemesterNew"_s << none << u"SemesterNewWidget"_s << 400 << none << none << none;
         QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400

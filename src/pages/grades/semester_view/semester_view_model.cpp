@@ -1,0 +1,67 @@
+#include "semester_view_model.h"
+
+#include "app_state.h"
+#include "pages/grades/course_record.h"
+#include "vantor/nav/vt_router.h"
+
+using namespace Qt::StringLiterals;
+
+SemesterViewModel::SemesterViewModel(QObject *parent)
+    : PageModel(u"SemesterViewWidget"_s, u"SemesterView"_s, parent)
+    , m_courses(new CourseListModel(this))
+    , m_visibleCourses(new VisibleCoursesModel(m_courses, this)) {
+    connect(this, &PageModel::pageArgumentsChanged, this, [this] { routeValuesChanged(); });
+}
+
+void SemesterViewModel::contextSet() {
+    connect(context().appState, &VTAppState::changed, this, &SemesterViewModel::showRows,
+            Qt::UniqueConnection);
+    routeValuesChanged();
+}
+
+void SemesterViewModel::routeValuesChanged() {
+    m_semester = routeValue("$.semesterCourses");
+    m_courses->setTarget({wholeNumberAt(m_semester, {"info", "periodId"}), false});
+    showRows();
+}
+
+void SemesterViewModel::showRows() {
+    const Json *data = recordValue(m_semester, {"data"});
+    const bool hiding = context().appState && context().appState->isNoGradeInvisible();
+    m_courses->setCourses(data ? courseListOf(*data) : courseListOf(Json()), hiding);
+    emit changed();
+}
+
+QString SemesterViewModel::periodName() const {
+    return hasSemester() ? figureText(m_semester, {"info", "periodName"}) : QString();
+}
+
+QString SemesterViewModel::average() const {
+    return figureText(m_semester, {"info", "average"});
+}
+
+QColor SemesterViewModel::averageColor() const {
+    return QColor::fromRgba(presenceColor(presenceFlag(m_semester, {"info", "isAverageEnough"})));
+}
+
+QString SemesterViewModel::plusPoints() const {
+    return figureText(m_semester, {"info", "plusPoints"});
+}
+
+QColor SemesterViewModel::plusPointsColor() const {
+    return QColor::fromRgba(presenceColor(presenceFlag(m_semester, {"info", "isPlusPointsPositive"})));
+}
+
+void SemesterViewModel::openCourse(int shownRow) {
+    m_courses->open(context(), m_visibleCourses->courseRow(shownRow));
+}
+
+void SemesterViewModel::back() {
+    VTRouter *router = context().router;
+    if (!router)
+        return;
+    if (router->canPop())
+        router->pop();
+    else
+        router->goNamed(u"Grades"_s);
+}
