@@ -1,6 +1,6 @@
 #include "pages/grades/course_component/course_list_model.h"
 
-#include "pages/grades/course_record.h"
+#include "record_fields.h"
 
 #include <QColor>
 
@@ -50,7 +50,7 @@ QHash<int, QByteArray> CourseListModel::roleNames() const {
 }
 
 void CourseListModel::setCourses(const Json &courses, bool hideWithoutAverage) {
-    const Json &list = courseListOf(courses);
+    const Json &list = listOrEmpty(courses);
     QList<Row> rows;
     rows.reserve(qsizetype(list.size()));
     for (const Json &course : list) {
