@@ -1,16 +1,14 @@
 #include "quick_test_setup.h"
 
-#include "vantor/theme/application_fonts.h"
+#include "navigation_window.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
 
 using namespace Qt::StringLiterals;
 
 void QuickTestSetup::applicationAvailable() {
-    QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
+    setUpLook();
     m_driver = start();
 }
 

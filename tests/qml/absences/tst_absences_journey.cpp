@@ -1,12 +1,11 @@
 // "Absenz" tab → an open absence → "Entschuldigen" → e-mail → send: the launcher receives the
 // "mailto:" address.
 #include "home_fixture.h"
-#include "vantor/theme/application_fonts.h"
+#include "navigation_window.h"
 #include "view_items.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -34,23 +33,12 @@ private slots:
 };
 
 void TestAbsencesJourney::excuseByEmail() {
-    QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
+    setUpLook();
     HomeViewFixture fixture;
     QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/"_s);
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import Tafelo.Shell
-        Window {
-            visible: true
-            width: 400
-            height: 800
-            NavigationHost { anchors.fill: parent }
-        })");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = openNavigationWindow(engine);
     QVERIFY(window);
+    window->resize(400, 800);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QQuickItem *root = window->contentItem();
 

@@ -1,0 +1,28 @@
+#include "navigation_window.h"
+
+#include "vantor/theme/application_fonts.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+void setUpLook() {
+    QQuickStyle::setStyle(u"Material"_s);
+    loadApplicationFonts();
+}
+
+QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine) {
+    engine.addImportPath(u"qrc:/"_s);
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Tafelo.Shell
+        Window {
+            visible: true
+            color: "#14181B"
+            NavigationHost { anchors.fill: parent }
+        })");
+    return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+}
