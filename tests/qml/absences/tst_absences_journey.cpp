@@ -2,10 +2,11 @@
 // "mailto:" address.
 #include "home_fixture.h"
 #include "navigation_window.h"
-#include "view_items.h"
+#include "quick_item_search.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -48,20 +49,20 @@ void TestAbsencesJourney::excuseByEmail() {
                    .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
                item->property("course").toString() == u"Englisch"_s;
     };
-    QTRY_VERIFY(findVisible(root, openAbsence));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisible(root, openAbsence)));
+    QTRY_VERIFY(findVisibleItem(root, openAbsence));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleItem(root, openAbsence)));
 
-    QTRY_VERIFY(findNamed(root, u"excuseButton"_s));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"excuseButton"_s)));
+    QTRY_VERIFY(findVisibleNamed(root, u"excuseButton"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"excuseButton"_s)));
 
-    QTRY_VERIFY(findNamed(root, u"option:Email"_s));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"option:Email"_s)));
-    QTRY_VERIFY(findNamed(root, u"emailField"_s));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"emailField"_s)));
+    QTRY_VERIFY(findVisibleNamed(root, u"option:Email"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"option:Email"_s)));
+    QTRY_VERIFY(findVisibleNamed(root, u"emailField"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"emailField"_s)));
     typeText(window, u"eltern@example.ch"_s);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"messageField"_s)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"messageField"_s)));
     typeText(window, u"Krank & müde"_s);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"sendButton"_s)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"sendButton"_s)));
 
     QTRY_COMPARE(fixture.launcher().opened().size(), 1);
     const QString address = fixture.launcher().opened().first();
@@ -72,7 +73,7 @@ void TestAbsencesJourney::excuseByEmail() {
              qPrintable(address));
     QVERIFY2(address.endsWith(u"abwesend.%0AKrank%20%26%20m%C3%BCde"_s), qPrintable(address));
     // The sheet stays open after sending.
-    QVERIFY(findNamed(root, u"sendButton"_s));
+    QVERIFY(findVisibleNamed(root, u"sendButton"_s));
 }
 
 QTEST_MAIN(TestAbsencesJourney)

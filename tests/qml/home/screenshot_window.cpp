@@ -4,6 +4,21 @@
 #include <QQuickWindow>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
+ScreenshotSession::ScreenshotSession(QString folder)
+    : m_folder(std::move(folder)) {
+    setUpLook();
+    m_fixture = std::make_unique<HomeViewFixture>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = openNavigationWindow(*m_engine);
+}
+
+void ScreenshotSession::save(const QString &name) const {
+    m_window->grabWindow().save(
+        u"%1/%2_%3x%4.png"_s.arg(m_folder, name).arg(m_window->width()).arg(m_window->height()));
+}
+
 void settle(QQuickWindow *window, int ms) {
     QTest::qWait(ms);
     window->requestUpdate();
