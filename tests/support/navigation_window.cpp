@@ -13,8 +13,11 @@ void setUpLook() {
     loadApplicationFonts();
 }
 
-QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine) {
+QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine, QSize size) {
     engine.addImportPath(u"qrc:/"_s);
+    // Shown at its size from the start, so that nothing is laid out twice.
+    if (size.isValid())
+        engine.setInitialProperties({{u"width"_s, size.width()}, {u"height"_s, size.height()}});
     engine.loadData(R"(
         import QtQuick
         import QtQuick.Window

@@ -37,9 +37,8 @@ void TestAbsencesJourney::excuseByEmail() {
     setUpLook();
     HomeViewFixture fixture;
     QQmlApplicationEngine engine;
-    QQuickWindow *window = openNavigationWindow(engine);
+    QQuickWindow *window = openNavigationWindow(engine, QSize(400, 800));
     QVERIFY(window);
-    window->resize(400, 800);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QQuickItem *root = window->contentItem();
 

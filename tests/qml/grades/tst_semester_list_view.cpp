@@ -49,9 +49,8 @@ private slots:
         setUpLook();
         HomeViewFixture fixture;
         QQmlApplicationEngine engine;
-        QQuickWindow *window = openNavigationWindow(engine);
+        QQuickWindow *window = openNavigationWindow(engine, QSize(400, 800));
         QVERIFY(window);
-        window->resize(400, 800);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         VTRouter *router = fixture.services().router();
         router->goNamed(u"SemesterNew"_s);
