@@ -3,7 +3,7 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "exam_navigation.h"
-#include "record_fields.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/kit/pending_action.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "exam_cards_model.h"
 
-#include "record_fields.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/json/json_field.h"
 
 void ExamCardsModel::setCourse(const Json &course) {

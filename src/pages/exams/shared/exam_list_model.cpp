@@ -3,7 +3,7 @@
 #include "app_state.h"
 #include "exam_navigation.h"
 #include "pages/pages.h"
-#include "record_fields.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/json_list_functions.h"
 #include "vantor/json/json_field.h"
 #include "vantor/kit/pending_action.h"

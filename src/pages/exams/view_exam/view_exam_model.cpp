@@ -2,7 +2,7 @@
 
 #include "app_state.h"
 #include "exam_navigation.h"
-#include "record_fields.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
 

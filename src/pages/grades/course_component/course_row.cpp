@@ -1,6 +1,6 @@
 #include "pages/grades/course_component/course_row.h"
 
-#include "record_fields.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/nav/serialize_param.h"
 #include "vantor/nav/vt_router.h"
 

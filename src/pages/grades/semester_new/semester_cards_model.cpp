@@ -1,6 +1,6 @@
 #include "semester_cards_model.h"
 
-#include "record_fields.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/json_list_functions.h"
 
 using namespace Qt::StringLiterals;
