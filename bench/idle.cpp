@@ -2,12 +2,12 @@
 // for the same time in the same run, with each renderer: the CPU time used and the bytes written
 // meanwhile (/proc/PID/stat and /proc/PID/io), and whether a lesson changed state in that time
 // (which rightly stores the week again). It reports figures and never fails on them.
+#include "count_option.h"
 #include "private_session.h"
 #include "proc_figures.h"
 #include "signed_in_home.h"
 #include "startup_launch.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -52,13 +52,8 @@ int main(int argc, char **argv) {
     if (const int restart = restartInPrivateSession(argv))
         return restart;
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption secondsOption(u"seconds"_s, u"Idle time measured with each renderer."_s,
-                                           u"seconds"_s, u"60"_s);
-    parser.addOption(secondsOption);
-    parser.process(app);
-    const int seconds = std::max(1, parser.value(secondsOption).toInt());
+    const int seconds =
+        countOption(app, u"seconds"_s, u"Idle time measured with each renderer."_s, u"seconds"_s, u"60"_s);
     const double minutes = seconds / 60.0;
 
     SignedInHome home;

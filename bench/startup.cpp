@@ -3,11 +3,11 @@
 // signed-in home page with a full week, under Qt Quick's software and its default renderer. The
 // launches take turns, so a machine that gets busier weighs on every page alike. It reports
 // figures and never fails on them.
+#include "count_option.h"
 #include "private_session.h"
 #include "signed_in_home.h"
 #include "startup_launch.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -87,13 +87,8 @@ int main(int argc, char **argv) {
     if (const int restart = restartInPrivateSession(argv))
         return restart;
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption launchesOption(u"launches"_s, u"Launches of each page with each renderer."_s,
-                                            u"count"_s, u"5"_s);
-    parser.addOption(launchesOption);
-    parser.process(app);
-    const int rounds = std::max(1, parser.value(launchesOption).toInt());
+    const int rounds =
+        countOption(app, u"launches"_s, u"Launches of each page with each renderer."_s, u"count"_s, u"5"_s);
 
     QList<Page> pages{
         {"empty window",

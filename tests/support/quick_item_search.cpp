@@ -10,3 +10,11 @@ QQuickItem *findVisibleItem(QQuickItem *root, const std::function<bool(QQuickIte
             return found;
     return nullptr;
 }
+
+QQuickItem *findVisibleNamed(QQuickItem *root, const QString &name) {
+    return findVisibleItem(root, [&name](QQuickItem *item) { return item->objectName() == name; });
+}
+
+QPoint centreOf(QQuickItem *item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}

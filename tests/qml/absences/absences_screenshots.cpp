@@ -2,13 +2,12 @@
 // the news page over the local backend's sample data (<name>_<width>x<height>.png):
 // absences_screenshots <folder>
 #include "backend/api_requests/api_call_support.h"
-#include "home_fixture.h"
+#include "quick_item_search.h"
 #include "screenshot_window.h"
-#include "view_items.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -22,28 +21,21 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    setUpLook();
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    HomeViewFixture fixture;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = openNavigationWindow(engine);
+    ScreenshotSession session(QString::fromLocal8Bit(argv[1]));
+    QQuickWindow *window = session.window();
     if (!window)
         return 1;
-    const auto save = [&](const QString &name) {
-        window->grabWindow().save(
-            u"%1/%2_%3x%4.png"_s.arg(folder, name).arg(window->width()).arg(window->height()));
-    };
-    VTRouter *router = fixture.services().router();
+    VTRouter *router = session.fixture().services().router();
     // Taps the item, when it shows, and saves the picture; false when it does not show.
     const auto tapAndSave = [&](QQuickItem *item, const QString &name) {
         if (!item)
             return false;
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
         settle(window, 600);
-        save(name);
+        session.save(name);
         return true;
     };
-    const auto named = [&](const QString &name) { return findNamed(window->contentItem(), name); };
+    const auto named = [&](const QString &name) { return findVisibleNamed(window->contentItem(), name); };
     const auto openAbsence = [](QQuickItem *item) {
         return QString::fromLatin1(item->metaObject()->className())
                    .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
@@ -54,8 +46,8 @@ int main(int argc, char *argv[]) {
         window->resize(size);
         router->goNamed(u"Absences"_s);
         settle(window, 1500);
-        save(u"absences"_s);
-        if (tapAndSave(findVisible(window->contentItem(), openAbsence), u"absence_dialog"_s) &&
+        session.save(u"absences"_s);
+        if (tapAndSave(findVisibleItem(window->contentItem(), openAbsence), u"absence_dialog"_s) &&
             tapAndSave(named(u"excuseButton"_s), u"absence_sheet"_s))
             tapAndSave(named(u"option:Email"_s), u"absence_sheet_email"_s);
         // The other events, and the dialog of an entry that is no absence.
@@ -65,15 +57,16 @@ int main(int argc, char *argv[]) {
             tapAndSave(named(u"absenceEntry"_s), u"absence_dialog_other"_s);
         router->goNamed(u"News"_s);
         settle(window, 1500);
-        save(u"news"_s);
+        session.save(u"news"_s);
         tapAndSave(named(u"chip:Aula"_s), u"news_aula"_s);
     }
     // The backend withholds the absences: the access-denied card in place of the tab.
-    QCoro::waitFor(postJsonCall(fixture.services().context().backend, u"control"_s, u"/__control/access"_s,
-                                Json::object(), Json{{"area", "absences"}, {"denied", true}}));
+    QCoro::waitFor(postJsonCall(session.fixture().services().context().backend, u"control"_s,
+                                u"/__control/access"_s, Json::object(),
+                                Json{{"area", "absences"}, {"denied", true}}));
     window->resize(QSize(400, 800));
     router->goNamed(u"Absences"_s);
     settle(window, 1500);
-    save(u"absences_denied"_s);
+    session.save(u"absences_denied"_s);
     return 0;
 }

@@ -1,12 +1,12 @@
 // "Absenz" tab → an open absence → "Entschuldigen" → e-mail → send: the launcher receives the
 // "mailto:" address.
 #include "home_fixture.h"
-#include "vantor/theme/application_fonts.h"
-#include "view_items.h"
+#include "navigation_window.h"
+#include "quick_item_search.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -34,22 +34,10 @@ private slots:
 };
 
 void TestAbsencesJourney::excuseByEmail() {
-    QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
+    setUpLook();
     HomeViewFixture fixture;
     QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/"_s);
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import Tafelo.Shell
-        Window {
-            visible: true
-            width: 400
-            height: 800
-            NavigationHost { anchors.fill: parent }
-        })");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = openNavigationWindow(engine, QSize(400, 800));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QQuickItem *root = window->contentItem();
@@ -60,20 +48,20 @@ void TestAbsencesJourney::excuseByEmail() {
                    .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
                item->property("course").toString() == u"Englisch"_s;
     };
-    QTRY_VERIFY(findVisible(root, openAbsence));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisible(root, openAbsence)));
+    QTRY_VERIFY(findVisibleItem(root, openAbsence));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleItem(root, openAbsence)));
 
-    QTRY_VERIFY(findNamed(root, u"excuseButton"_s));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"excuseButton"_s)));
+    QTRY_VERIFY(findVisibleNamed(root, u"excuseButton"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"excuseButton"_s)));
 
-    QTRY_VERIFY(findNamed(root, u"option:Email"_s));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"option:Email"_s)));
-    QTRY_VERIFY(findNamed(root, u"emailField"_s));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"emailField"_s)));
+    QTRY_VERIFY(findVisibleNamed(root, u"option:Email"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"option:Email"_s)));
+    QTRY_VERIFY(findVisibleNamed(root, u"emailField"_s));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"emailField"_s)));
     typeText(window, u"eltern@example.ch"_s);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"messageField"_s)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"messageField"_s)));
     typeText(window, u"Krank & müde"_s);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findNamed(root, u"sendButton"_s)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"sendButton"_s)));
 
     QTRY_COMPARE(fixture.launcher().opened().size(), 1);
     const QString address = fixture.launcher().opened().first();
@@ -84,7 +72,7 @@ void TestAbsencesJourney::excuseByEmail() {
              qPrintable(address));
     QVERIFY2(address.endsWith(u"abwesend.%0AKrank%20%26%20m%C3%BCde"_s), qPrintable(address));
     // The sheet stays open after sending.
-    QVERIFY(findNamed(root, u"sendButton"_s));
+    QVERIFY(findVisibleNamed(root, u"sendButton"_s));
 }
 
 QTEST_MAIN(TestAbsencesJourney)

@@ -1,8 +1,8 @@
 // The chat tab as the tab shell shows it: the spinner for three seconds of the services' clock
 // after every opening, then the card whose button opens the chat with the token of that moment.
 #include "home_fixture.h"
+#include "navigation_window.h"
 #include "quick_item_search.h"
-#include "screenshot_window.h"
 
 #include <build_config.h>
 

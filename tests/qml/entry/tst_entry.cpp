@@ -3,16 +3,13 @@
 #include "dev_backend.h"
 #include "memory_credential_store.h"
 #include "pages/pages.h"
+#include "quick_test_setup.h"
 #include "shell/app_services.h"
 #include "vantor/kit/url_launcher.h"
-#include "vantor/theme/application_fonts.h"
 #include "walkthroughs/lesson_walkthrough.h"
 
 #include <QNetworkAccessManager>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -101,23 +98,18 @@ struct EntryServices {
     TestDriver driver{server.baseUrl(), &router, &launcher};
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-
-public slots:
+class Setup : public QuickTestSetup {
+protected:
     // The backend's sockets need the application.
-    void applicationAvailable() {
-        QQuickStyle::setStyle(u"Material"_s);
-        loadApplicationFonts();
+    QObject *start() override {
         m_services = std::make_unique<EntryServices>();
         if (m_services->port == 0)
             qFatal("The local backend cannot listen on a free loopback port");
+        return &m_services->driver;
     }
-    void qmlEngineAvailable(QQmlEngine *engine) {
-        engine->addImportPath(u"qrc:/"_s);
+    void engineAvailable(QQmlEngine *) override {
         m_services->notifier.update({true, u"uid"_s, u"student@example.ch"_s});
         m_services->notifier.stopShowingSplashImage();
-        engine->rootContext()->setContextProperty(u"driver"_s, &m_services->driver);
     }
 
 private:

@@ -1,10 +1,6 @@
-#include "home_fixture.h"
-#include "vantor/theme/application_fonts.h"
+#include "home_view_setup.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
@@ -43,29 +39,5 @@ private:
     HomeViewFixture &m_fixture;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable() {
-        QQuickStyle::setStyle(u"Material"_s);
-        loadApplicationFonts();
-        m_fixture = std::make_unique<HomeViewFixture>();
-        m_driver = std::make_unique<GradesDriver>(*m_fixture);
-    }
-    void qmlEngineAvailable(QQmlEngine *engine) {
-        engine->addImportPath(u"qrc:/"_s);
-        engine->rootContext()->setContextProperty(u"driver"_s, m_driver.get());
-    }
-    void cleanupTestCase() {
-        m_driver.reset();
-        m_fixture.reset();
-    }
-
-private:
-    std::unique_ptr<HomeViewFixture> m_fixture;
-    std::unique_ptr<GradesDriver> m_driver;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(grades, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(grades, HomeViewSetup<GradesDriver>)
 #include "tst_grades.moc"

@@ -1,14 +1,13 @@
 // The semester list as shown: what the search leaves and which semester a tap opens.
 #include "app_state.h"
 #include "home_fixture.h"
+#include "navigation_window.h"
 #include "vantor/nav/route_resolution.h"
 #include "vantor/nav/vt_router.h"
-#include "vantor/theme/application_fonts.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -47,20 +46,10 @@ class TestSemesterListView : public QObject {
 
 private slots:
     void searchThenTapOpensTheShownSemester() {
-        QQuickStyle::setStyle(u"Material"_s);
-        loadApplicationFonts();
+        setUpLook();
         HomeViewFixture fixture;
         QQmlApplicationEngine engine;
-        engine.addImportPath(u"qrc:/"_s);
-        engine.loadData(R"(
-            import QtQuick
-            import QtQuick.Window
-            import Tafelo.Shell
-            Window {
-                width: 400; height: 800; visible: true
-                NavigationHost { anchors.fill: parent }
-            })");
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QQuickWindow *window = openNavigationWindow(engine, QSize(400, 800));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         VTRouter *router = fixture.services().router();

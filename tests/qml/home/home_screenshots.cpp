@@ -2,12 +2,11 @@
 // size (home_<width>x<height>.png), one with the lesson dialog open over a tapped card, the
 // narrow Tuesday with its two-lesson slot, the date sheet and the first step of the first-start tour
 // in both layouts.
-#include "home_fixture.h"
+#include "quick_item_search.h"
 #include "screenshot_window.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -21,14 +20,12 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
-    setUpLook();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    HomeViewFixture fixture;
-
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = openNavigationWindow(engine);
+    ScreenshotSession session(folder);
+    QQuickWindow *window = session.window();
     if (!window)
         return 1;
+    HomeViewFixture &fixture = session.fixture();
 
     for (const QSize size : {QSize(400, 800), QSize(479, 800), QSize(1280, 800)}) {
         window->resize(size);
@@ -40,8 +37,7 @@ int main(int argc, char *argv[]) {
         QQuickItem *root = window->contentItem();
         const QString cardName = size.width() < 479 ? u"fullLessonCard"_s : u"tableCell"_s;
         if (QQuickItem *card = findByName(root, cardName)) {
-            const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
-            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card));
             settle(window, 600);
             window->grabWindow().save(folder + u'/' + name + u"_dialog.png"_s);
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
@@ -58,8 +54,7 @@ int main(int argc, char *argv[]) {
         window->grabWindow().save(folder + u"/home_400x800_tuesday.png"_s);
     }
     if (QQuickItem *date = findByName(window->contentItem(), u"dateButton"_s)) {
-        const QPointF centre = date->mapToScene(QPointF(date->width() / 2, date->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(date));
         settle(window, 800);
         window->grabWindow().save(folder + u"/home_400x800_date_sheet.png"_s);
     }

@@ -5,11 +5,10 @@
 // ("ViewExam?grade={...}&isSemester=false"), a tap on the named item of the shown page ("@name":
 // a dialog or sheet it opens is drawn as <route>_<name>_...), a long press ("@@name"), or one
 // more window size for the steps that follow ("%900x450").
-#include "home_fixture.h"
+#include "quick_item_search.h"
 #include "screenshot_window.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,21 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *findNamed(QQuickItem *item, const QString &name) {
-    if (item->isVisible() && item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 // Taps or long-presses the named item; false when the page shows none.
 bool press(QQuickWindow *window, const QString &name, bool hold) {
-    QQuickItem *item = findNamed(window->contentItem(), name);
+    QQuickItem *item = findVisibleNamed(window->contentItem(), name);
     if (!item)
         return false;
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    const QPoint centre = centreOf(item);
     if (!hold) {
         QTest::mouseClick(window, Qt::LeftButton, {}, centre);
         return true;
@@ -54,12 +44,8 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    setUpLook();
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    HomeViewFixture fixture;
-
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = openNavigationWindow(engine);
+    ScreenshotSession session(QString::fromLocal8Bit(argv[1]));
+    QQuickWindow *window = session.window();
     if (!window)
         return 1;
 
@@ -88,14 +74,13 @@ int main(int argc, char *argv[]) {
             QMap<QString, QString> query;
             for (const QString &pair : step.section(u'?', 1).split(u'&', Qt::SkipEmptyParts))
                 query.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-            fixture.services().router()->goNamed(route, query);
+            session.fixture().services().router()->goNamed(route, query);
             shot = route;
         }
         for (const QSize size : sizes) {
             window->resize(size);
             settle(window, 800);
-            window->grabWindow().save(
-                u"%1/%2_%3x%4.png"_s.arg(folder, shot).arg(size.width()).arg(size.height()));
+            session.save(shot);
         }
     }
     return 0;

@@ -1,32 +1,22 @@
 #include "screenshot_window.h"
 
-#include "vantor/theme/application_fonts.h"
-
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-void setUpLook() {
-    QQuickStyle::setStyle(u"Material"_s);
-    loadApplicationFonts();
+ScreenshotSession::ScreenshotSession(QString folder)
+    : m_folder(std::move(folder)) {
+    setUpLook();
+    m_fixture = std::make_unique<HomeViewFixture>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = openNavigationWindow(*m_engine);
 }
 
-QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine) {
-    engine.addImportPath(u"qrc:/"_s);
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Window
-        import Tafelo.Shell
-        Window {
-            visible: true
-            color: "#14181B"
-            NavigationHost { anchors.fill: parent }
-        })");
-    return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+void ScreenshotSession::save(const QString &name) const {
+    m_window->grabWindow().save(
+        u"%1/%2_%3x%4.png"_s.arg(m_folder, name).arg(m_window->width()).arg(m_window->height()));
 }
 
 void settle(QQuickWindow *window, int ms) {

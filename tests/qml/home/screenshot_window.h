@@ -1,15 +1,36 @@
 #pragma once
 
-class QQmlApplicationEngine;
+#include "home_fixture.h"
+#include "navigation_window.h"
+
+#include <QQmlApplicationEngine>
+#include <QString>
+
+#include <memory>
+
 class QQuickItem;
-class QString;
 class QQuickWindow;
 
-// For the programs that draw pictures compared by hand: the program's style and fonts, and a
-// window that holds the navigation host over the fixture's services.
-void setUpLook();
-// Null when the window could not be built.
-QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine);
+// What the programs that draw pictures compared by hand start with: the application's look, the
+// services signed in as the demo student, and a navigation window over them.
+class ScreenshotSession {
+public:
+    // folder: where save() writes.
+    explicit ScreenshotSession(QString folder);
+
+    // Null when the window could not be built.
+    QQuickWindow *window() const { return m_window; }
+    HomeViewFixture &fixture() { return *m_fixture; }
+    // Saves the window as <folder>/<name>_<width>x<height>.png.
+    void save(const QString &name) const;
+
+private:
+    QString m_folder;
+    std::unique_ptr<HomeViewFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
 // Waits for the window to settle, then for one more frame.
 void settle(QQuickWindow *window, int ms);
 // The first item of that object name below item, depth first; null without one.

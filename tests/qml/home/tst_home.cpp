@@ -1,13 +1,9 @@
 #include "app_state_fields.h"
-#include "home_fixture.h"
+#include "home_view_setup.h"
 #include "pages/pages.h"
 #include "vantor/random_integer.h"
-#include "vantor/theme/application_fonts.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
@@ -90,29 +86,5 @@ private:
     QStringList m_locations;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable() {
-        QQuickStyle::setStyle(u"Material"_s);
-        loadApplicationFonts();
-        m_fixture = std::make_unique<HomeViewFixture>();
-        m_driver = std::make_unique<TourDriver>(*m_fixture);
-    }
-    void qmlEngineAvailable(QQmlEngine *engine) {
-        engine->addImportPath(u"qrc:/"_s);
-        engine->rootContext()->setContextProperty(u"driver"_s, m_driver.get());
-    }
-    void cleanupTestCase() {
-        m_driver.reset();
-        m_fixture.reset();
-    }
-
-private:
-    std::unique_ptr<HomeViewFixture> m_fixture;
-    std::unique_ptr<TourDriver> m_driver;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(home, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(home, HomeViewSetup<TourDriver>)
 #include "tst_home.moc"

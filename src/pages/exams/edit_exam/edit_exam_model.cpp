@@ -3,7 +3,7 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "exam_navigation.h"
-#include "exam_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/kit/pending_action.h"
 
 using namespace Qt::StringLiterals;
@@ -18,12 +18,12 @@ bool EditExamModel::hasExam() const {
 void EditExamModel::pageStarted() {
     const Json record = exam();
     // The switch says whether the grade counts; the record whether it is struck out.
-    preset(examFieldText(record, "$.title"), examFieldText(record, "$.value"),
-           examFieldText(record, "$.gradeWeight"), !isExamStroked(record),
-           isPresentFlag(record, "$.notes") ? examFieldText(record, "$.notes") : u" "_s);
+    preset(figureText(record, {"title"}), figureText(record, {"value"}), figureText(record, {"gradeWeight"}),
+           !recordFlag(record, {"isGradeStroked"}),
+           presenceFlag(record, {"notes"}) ? figureText(record, {"notes"}) : u" "_s);
     log(u"EDIT_EXAM_PAGE_EditExam_ON_INIT_STATE"_s);
     log(u"EditExam_update_page_state"_s);
-    m_shownDate = examFieldText(record, "$.date");
+    m_shownDate = figureText(record, {"date"});
     emit changed();
 }
 
@@ -46,8 +46,9 @@ QStringList EditExamModel::saveEvents() const {
 
 QCoro::Task<ApiCallResponse> EditExamModel::sendWrite() {
     // "date" is what the sheet gave back during this visit, not the shown date.
-    return EditExamCall::call(context().backend, context().appState->access(), title(), examId(exam()),
-                              grade(), weight(), counts(), notes(), datePicked());
+    return EditExamCall::call(context().backend, context().appState->access(), title(),
+                              wholeNumberAt(exam(), {"id"}), grade(), weight(), counts(), notes(),
+                              datePicked());
 }
 
 PendingAction *EditExamModel::deleteExam() {

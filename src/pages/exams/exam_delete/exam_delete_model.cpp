@@ -2,7 +2,7 @@
 
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
-#include "exam_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
 
@@ -40,8 +40,9 @@ QCoro::Task<> ExamDeleteModel::removeAction() {
     const AppContext services = context();
     const int entryId = m_entryId;
     const std::optional<bool> semester = isSemester();
+    const std::optional<qint64> examId = wholeNumberAt(exam(), {"id"});
     const ApiCallResponse response =
-        co_await DeleteExamCall::call(services.backend, services.appState->access(), examId(exam()));
+        co_await DeleteExamCall::call(services.backend, services.appState->access(), examId);
     if (self)
         m_deleteResult = response;
     // A named chain: g++ 12 miscompiles a braced temporary inside a co_await expression.

@@ -1,6 +1,6 @@
 #include "exam_cards_model.h"
 
-#include "exam_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/json/json_field.h"
 
 void ExamCardsModel::setCourse(const Json &course) {
@@ -24,17 +24,17 @@ QVariant ExamCardsModel::data(const QModelIndex &index, int role) const {
     const Json &exam = m_exams.at(index.row());
     switch (role) {
     case TitleRole:
-        return examFieldText(exam, "$.title");
+        return figureText(exam, {"title"});
     case DateRole:
-        return examFieldText(exam, "$.date");
+        return figureText(exam, {"date"});
     case WeightRole:
-        return examFieldText(exam, "$.gradeWeight");
+        return figureText(exam, {"gradeWeight"});
     case ValueRole:
-        return examFieldText(exam, "$.value");
+        return figureText(exam, {"value"});
     case StrokedRole:
-        return isExamStroked(exam);
+        return recordFlag(exam, {"isGradeStroked"});
     case PassedRole:
-        return isPresentFlag(exam, "$.isPlusPointsPositive");
+        return presenceFlag(exam, {"isPlusPointsPositive"});
     default:
         return {};
     }

@@ -2,8 +2,8 @@
 
 #include "app_state.h"
 #include "exam_navigation.h"
-#include "exam_record.h"
 #include "pages/pages.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/json_list_functions.h"
 #include "vantor/json/json_field.h"
 #include "vantor/kit/pending_action.h"
@@ -38,23 +38,23 @@ bool ExamListModel::hasCourse() const {
 }
 
 QString ExamListModel::courseName() const {
-    return courseFigureText(course(), "$.courseName");
+    return filledFigureTextOrDashes(course(), {"courseName"});
 }
 
 QString ExamListModel::average() const {
-    return courseFigureText(course(), "$.info.average");
+    return filledFigureTextOrDashes(course(), {"info", "average"});
 }
 
 QColor ExamListModel::averageColor() const {
-    return statusColor(isPresentFlag(course(), "$.info.isAverageEnough"));
+    return QColor::fromRgba(presenceColor(presenceFlag(course(), {"info", "isAverageEnough"})));
 }
 
 QString ExamListModel::plusPoints() const {
-    return courseFigureText(course(), "$.info.plusPoints");
+    return filledFigureTextOrDashes(course(), {"info", "plusPoints"});
 }
 
 QColor ExamListModel::plusPointsColor() const {
-    return statusColor(isPresentFlag(course(), "$.info.isPlusPointsPositive"));
+    return QColor::fromRgba(presenceColor(presenceFlag(course(), {"info", "isPlusPointsPositive"})));
 }
 
 bool ExamListModel::showsCalculator() const {
@@ -126,7 +126,7 @@ void ExamListModel::showActions(int row, QPointF anchor) {
         return;
     log(u"listContainer_alert_dialog"_s);
     const Json &exam = m_exams.exam(row);
-    QVariantMap properties{{u"title"_s, examFieldText(exam, "$.title")},
+    QVariantMap properties{{u"title"_s, figureText(exam, {"title"})},
                            {u"exam"_s, writeJsonText(exam)},
                            {u"anchorPoint"_s, anchor}};
     if (const std::optional<bool> semester = handedOnSemester())

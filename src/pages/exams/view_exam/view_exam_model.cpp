@@ -2,7 +2,7 @@
 
 #include "app_state.h"
 #include "exam_navigation.h"
-#include "exam_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
 
@@ -23,31 +23,31 @@ bool ViewExamModel::hasExam() const {
 }
 
 QString ViewExamModel::title() const {
-    return examFieldText(exam(), "$.title");
+    return figureText(exam(), {"title"});
 }
 
 QString ViewExamModel::value() const {
-    return examFieldText(exam(), "$.value");
+    return figureText(exam(), {"value"});
 }
 
 QString ViewExamModel::date() const {
-    return examFieldText(exam(), "$.date");
+    return figureText(exam(), {"date"});
 }
 
 QString ViewExamModel::weight() const {
-    return examFieldText(exam(), "$.gradeWeight");
+    return figureText(exam(), {"gradeWeight"});
 }
 
 QString ViewExamModel::countsText() const {
-    return isExamStroked(exam()) ? u"Nein"_s : u"Ja"_s;
+    return recordFlag(exam(), {"isGradeStroked"}) ? u"Nein"_s : u"Ja"_s;
 }
 
 QColor ViewExamModel::countsColor() const {
-    return ::statusColor(!isExamStroked(exam()));
+    return QColor::fromRgba(presenceColor(!recordFlag(exam(), {"isGradeStroked"})));
 }
 
 bool ViewExamModel::passed() const {
-    return isPresentFlag(exam(), "$.isPlusPointsPositive");
+    return presenceFlag(exam(), {"isPlusPointsPositive"});
 }
 
 QString ViewExamModel::statusText() const {
@@ -59,11 +59,11 @@ QColor ViewExamModel::statusColor() const {
 }
 
 bool ViewExamModel::hasNotes() const {
-    return isPresentFlag(exam(), "$.notes");
+    return presenceFlag(exam(), {"notes"});
 }
 
 QString ViewExamModel::notes() const {
-    return examFieldText(exam(), "$.notes");
+    return figureText(exam(), {"notes"});
 }
 
 bool ViewExamModel::canWrite() const {

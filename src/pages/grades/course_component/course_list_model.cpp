@@ -1,6 +1,6 @@
 #include "pages/grades/course_component/course_list_model.h"
 
-#include "pages/grades/course_record.h"
+#include "pages/shared/record_fields.h"
 
 #include <QColor>
 
@@ -50,7 +50,7 @@ QHash<int, QByteArray> CourseListModel::roleNames() const {
 }
 
 void CourseListModel::setCourses(const Json &courses, bool hideWithoutAverage) {
-    const Json &list = courseListOf(courses);
+    const Json &list = listOrEmpty(courses);
     QList<Row> rows;
     rows.reserve(qsizetype(list.size()));
     for (const Json &course : list) {
@@ -58,23 +58,9 @@ void CourseListModel::setCourses(const Json &courses, bool hideWithoutAverage) {
         const bool hidden = hideWithoutAverage && look.withoutAverage;
         rows.append({course, std::move(look), hidden});
     }
-    if (rows.size() != m_rows.size()) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-        return;
-    }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        Row &shown = m_rows[i];
-        Row &next = rows[i];
-        const bool differs = shown.look != next.look || shown.hidden != next.hidden;
-        shown.course = std::move(next.course);
-        if (!differs)
-            continue;
-        shown.look = std::move(next.look);
-        shown.hidden = next.hidden;
-        emit dataChanged(index(int(i)), index(int(i)));
-    }
+    replaceRows(m_rows, std::move(rows), [](const Row &shown, const Row &next) {
+        return shown.look == next.look && shown.hidden == next.hidden;
+    });
 }
 
 void CourseListModel::open(const AppContext &context, int row) const {

@@ -2,14 +2,14 @@
 
 #include "app_context.h"
 #include "pages/grades/course_component/course_row.h"
+#include "pages/shared/row_list_model.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QtQml/qqmlregistration.h>
 
 // The rows of one course list, in the list's order, each course's look a set of roles.
-class CourseListModel : public QAbstractListModel {
+class CourseListModel : public RowListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Course lists belong to their page models")
@@ -27,7 +27,7 @@ public:
         HiddenRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RowListModel::RowListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -1,10 +1,19 @@
 #include "pages/grades/course_component/course_row.h"
 
-#include "pages/grades/course_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/nav/serialize_param.h"
 #include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb plusPointsBoxSet = 0x4C02FFF4;
+constexpr QRgb plusPointsBoxUnset = 0x4CCE035F;
+constexpr QRgb countingBackground = 0xFF262D34;
+constexpr QRgb otherBackground = 0xFF1A1F24;
+
+} // namespace
 
 CourseRowLook courseRowLook(const Json &course) {
     const bool plusPositive = presenceFlag(course, {"info", "isPlusPointsPositive"});
@@ -13,11 +22,10 @@ CourseRowLook courseRowLook(const Json &course) {
         .averageCounter = figureText(course, {"info", "averageCounter"}),
         .weight = figureText(course, {"info", "weight"}),
         .plusPoints = figureText(course, {"info", "plusPoints"}),
-        .plusPointsBox = plusPositive ? GradeColor::accent3 : GradeColor::accent1,
+        .plusPointsBox = plusPositive ? plusPointsBoxSet : plusPointsBoxUnset,
         .plusPointsColor = presenceColor(plusPositive),
-        .average = averageText(course),
-        .background =
-            recordFlag(course, {"courseCounts"}) ? GradeColor::alternate : GradeColor::secondaryBackground,
+        .average = figureTextOrDashes(course, {"info", "average"}),
+        .background = recordFlag(course, {"courseCounts"}) ? countingBackground : otherBackground,
         .withoutAverage = recordFlag(course, {"info", "isNoCourseAvg"}),
     };
 }

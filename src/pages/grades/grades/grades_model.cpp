@@ -1,7 +1,7 @@
 #include "pages/grades/grades/grades_model.h"
 
 #include "app_state.h"
-#include "pages/grades/course_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/grade_functions.h"
 #include "vantor/nav/vt_router.h"
 

@@ -1,8 +1,7 @@
 #include "semester_cards_model.h"
 
-#include "semester_fields.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/json_list_functions.h"
-#include "vantor/json/json_field.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,17 +20,17 @@ QVariantMap figure(const QString &label, const QString &value, QRgb color = 0xFF
 SemesterCard semesterCard(const Json &record) {
     SemesterCard card;
     card.record = record;
-    card.name = figureText(record, "$.info.periodName");
+    card.name = figureText(record, {"info", "periodName"});
     // Any value but null marks the current semester here, not only the flag true.
-    card.current = presenceFlag(record, "$.info.isCurrent");
+    card.current = presenceFlag(record, {"info", "isCurrent"});
     card.badges.append(card.current ? badge(u"Aktiv"_s, 0x4CCE035F) : badge(u"Completed"_s, 0xFF39D2C0));
-    if (getJsonField(record, "$.info.isFullYear") == Json(true))
+    if (recordFlag(record, {"info", "isFullYear"}))
         card.badges.append(badge(u"Jahrespromotion"_s, 0x7FC96F46));
     card.figures = {
-        figure(u"Fächer"_s, figureText(record, "$.info.averageCounter")),
-        figure(u"Plus Punkte"_s, figureText(record, "$.info.plusPoints"),
-               presenceFlag(record, "$.info.isPlusPointsPositive") ? 0xFF02FFF4 : 0xFFCE035F),
-        figure(u"Durchschnitt"_s, figureText(record, "$.info.average")),
+        figure(u"Fächer"_s, figureText(record, {"info", "averageCounter"})),
+        figure(u"Plus Punkte"_s, figureText(record, {"info", "plusPoints"}),
+               presenceColor(presenceFlag(record, {"info", "isPlusPointsPositive"}))),
+        figure(u"Durchschnitt"_s, figureText(record, {"info", "average"})),
     };
     return card;
 }

@@ -1,5 +1,7 @@
 #include "home_page/day_slots_model.h"
 
+#include <functional>
+
 int DaySlotsModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
@@ -25,16 +27,5 @@ QHash<int, QByteArray> DaySlotsModel::roleNames() const {
 }
 
 void DaySlotsModel::setRows(QList<SlotRow> rows) {
-    if (rows.size() != m_rows.size()) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-        return;
-    }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows.at(i) == m_rows.at(i))
-            continue;
-        m_rows[i] = std::move(rows[i]);
-        emit dataChanged(index(int(i)), index(int(i)));
-    }
+    replaceRows(m_rows, std::move(rows), std::equal_to<SlotRow>());
 }

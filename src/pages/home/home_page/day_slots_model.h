@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pages/home/lesson_record.h"
+#include "pages/shared/row_list_model.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,7 +16,7 @@ struct SlotRow {
 };
 
 // The cards of one day tab, one row per time slot, each lesson look a role.
-class DaySlotsModel : public QAbstractListModel {
+class DaySlotsModel : public RowListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The home page makes its day lists")
@@ -24,7 +24,7 @@ class DaySlotsModel : public QAbstractListModel {
 public:
     enum Role { DualRole = Qt::UserRole + 1, FirstRole, SecondRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RowListModel::RowListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -1,4 +1,4 @@
-#include "course_record.h"
+#include "record_fields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,9 +29,16 @@ QString figureText(const Json &record, std::initializer_list<const char *> keys)
     return value ? jsonTextForm(*value) : u"null"_s;
 }
 
-QString averageText(const Json &course) {
-    const Json *value = recordValue(course, {"info", "average"});
+QString figureTextOrDashes(const Json &record, std::initializer_list<const char *> keys) {
+    const Json *value = recordValue(record, keys);
     return value ? jsonTextForm(*value) : u"--"_s;
+}
+
+QString filledFigureTextOrDashes(const Json &record, std::initializer_list<const char *> keys) {
+    const Json *value = recordValue(record, keys);
+    if (!value || (value->is_string() && value->get_ref<const std::string &>().empty()))
+        return u"--"_s;
+    return jsonTextForm(*value);
 }
 
 std::optional<qint64> wholeNumberAt(const Json &record, std::initializer_list<const char *> keys) {
@@ -42,10 +49,10 @@ std::optional<qint64> wholeNumberAt(const Json &record, std::initializer_list<co
 }
 
 QRgb presenceColor(bool set) {
-    return set ? GradeColor::tertiary : GradeColor::primary;
+    return set ? 0xFF02FFF4 : 0xFFCE035F;
 }
 
-const Json &courseListOf(const Json &value) {
+const Json &listOrEmpty(const Json &value) {
     static const Json empty = Json::array();
     return value.is_array() ? value : empty;
 }

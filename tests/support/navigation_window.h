@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QSize>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// The application's style and fonts, before the first view loads.
+void setUpLook();
+// A window that holds the navigation host over the services of the running fixture, shown at size
+// when one is given; null when it could not be built.
+QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine, QSize size = {});
