@@ -1,7 +1,7 @@
 #include "semester_view_model.h"
 
 #include "app_state.h"
-#include "pages/grades/course_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +28,7 @@ void SemesterViewModel::routeValuesChanged() {
 void SemesterViewModel::showRows() {
     const Json *data = recordValue(m_semester, {"data"});
     const bool hiding = context().appState && context().appState->isNoGradeInvisible();
-    m_courses->setCourses(data ? courseListOf(*data) : courseListOf(Json()), hiding);
+    m_courses->setCourses(data ? listOrEmpty(*data) : listOrEmpty(Json()), hiding);
     emit changed();
 }
 
