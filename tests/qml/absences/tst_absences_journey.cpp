@@ -3,6 +3,7 @@
 #include "home_fixture.h"
 #include "navigation_window.h"
 #include "quick_item_search.h"
+#include "vantor/snack_bar_service.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
@@ -48,6 +49,8 @@ void TestAbsencesJourney::excuseByEmail() {
                    .startsWith(u"AbsenceEntryCard_QMLTYPE"_s) &&
                item->property("course").toString() == u"Englisch"_s;
     };
+    // The page's load ends with its notice; until then the summary's spinner can still move the list.
+    QTRY_VERIFY(fixture.services().snackBars()->isShowing());
     QTRY_VERIFY(findVisibleItem(root, openAbsence));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleItem(root, openAbsence)));
 
