@@ -25,7 +25,6 @@ TafeloPage {
 
     component FormCard: Rectangle {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(form.width - 48, 600)
         color: VantorTheme.primaryBackground
         radius: 16
     }
@@ -66,6 +65,7 @@ TafeloPage {
             spacing: 15
 
             FormCard {
+                Layout.preferredWidth: Math.min(form.width - 48, 600)
                 Layout.preferredHeight: fields.implicitHeight + 48
                 ColumnLayout {
                     id: fields
@@ -129,6 +129,7 @@ TafeloPage {
             }
 
             FormCard {
+                Layout.preferredWidth: Math.min(form.width - 48, 600)
                 Layout.preferredHeight: 70
                 VTButtonWidget {
                     objectName: "saveButton"
