@@ -1,7 +1,7 @@
 #include "demo_student.h"
 #include "edit_course_model.h"
 #include "page_fixture.h"
-#include "vantor/nav/page_arguments.h"
+#include "started_page.h"
 
 #include <QTest>
 
@@ -9,17 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The course editor over the fixture, with its route values, started.
-struct EditCoursePage {
-    PageArguments arguments;
-    EditCourseModel model;
-    EditCoursePage(PageFixture &f, const Json &routeValues)
-        : arguments(QString(), QUrl(), routeValues) {
-        model.setContext(f.context());
-        model.setPageArguments(&arguments);
-        model.start();
-    }
-};
+using EditCoursePage = StartedPage<EditCourseModel>;
 
 Json parsed(const QString &text) {
     return text.isEmpty() ? Json() : Json::parse(text.toStdString());
