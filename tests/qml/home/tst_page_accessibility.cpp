@@ -177,6 +177,13 @@ private slots:
                                    << none << none << none;
         QTest::newRow("exam date sheet") << u"EditExam"_s << u"grade="_s + exam << u"EditExamWidget"_s << 400
                                          << u"ExamDateWidget"_s << none << u"dateButton"_s;
+        QTest::newRow("course editor")
+            << u"EditCourse"_s
+            << u"subject={\"courseId\":7,\"courseName\":\"Mathematik\",\"courseShort\":\"MA\","
+               "\"courseCounts\":true,\"info\":{\"weight\":1}}"_s
+            << u"EditCourseWidget"_s << 400 << none << none << none;
+        QTest::newRow("course editor without its course")
+            << u"EditCourse"_s << u"periodId=31"_s << u"EditCourseWidget"_s << 400 << none << none << none;
         QTest::newRow("exam detail") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s << 400
                                      << none << none << none;
         QTest::newRow("exam delete dialog") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s

@@ -17,7 +17,7 @@ private slots:
         QTest::newRow("start page") << u"LoginWidget"_s << true;
         QTest::newRow("tab") << u"HomePageWidget"_s << true;
         QTest::newRow("meal page") << u"MealDetailsWidget"_s << true;
-        QTest::newRow("page not built yet") << u"EditCourseWidget"_s << false;
+        QTest::newRow("page not built yet") << u"EditSemesterWidget"_s << false;
     }
     void routedPagesShowTheirView() {
         QFETCH(QString, pageName);

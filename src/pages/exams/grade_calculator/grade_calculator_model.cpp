@@ -1,8 +1,8 @@
 #include "grade_calculator_model.h"
 
-#include "exam_fields.h"
 #include "vantor/custom_functions/grade_functions.h"
 #include "vantor/nav/vt_router.h"
+#include "vantor/number_text.h"
 
 #include <array>
 

@@ -6,6 +6,7 @@
 #include "pages/pages.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
+#include "vantor/number_text.h"
 
 using namespace Qt::StringLiterals;
 

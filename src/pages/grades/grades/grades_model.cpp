@@ -1,6 +1,7 @@
 #include "pages/grades/grades/grades_model.h"
 
 #include "app_state.h"
+#include "pages/grades/grades_navigation.h"
 #include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/grade_functions.h"
 #include "vantor/nav/vt_router.h"
@@ -99,14 +100,7 @@ void GradesModel::openSemesterSettings() {
 void GradesModel::back() {
     log(u"GRADES_PAGE_Icon_j3x8dz2i_ON_TAP"_s);
     log(u"Icon_close_dialog_drawer_etc"_s);
-    VTRouter *router = context().router;
-    if (!router)
-        return;
-    // Opened by its route alone (a tapped notification): the current grades.
-    if (router->canPop())
-        router->pop();
-    else
-        router->goNamed(u"Grades"_s);
+    backOrToGrades(context().router);
 }
 
 // --- What the view shows ---------------------------------------------------------------------------

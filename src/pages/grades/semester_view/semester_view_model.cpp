@@ -1,8 +1,8 @@
 #include "semester_view_model.h"
 
 #include "app_state.h"
+#include "pages/grades/grades_navigation.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,11 +57,5 @@ void SemesterViewModel::openCourse(int shownRow) {
 }
 
 void SemesterViewModel::back() {
-    VTRouter *router = context().router;
-    if (!router)
-        return;
-    if (router->canPop())
-        router->pop();
-    else
-        router->goNamed(u"Grades"_s);
+    backOrToGrades(context().router);
 }

@@ -1,23 +1,11 @@
 #pragma once
 
 #include "page_fixture.h"
-#include "vantor/nav/page_arguments.h"
-
-#include <QString>
+#include "started_page.h"
 
 #include <memory>
 
-// A page model of the exam pages over the fixture, with its route values, started.
-template <typename Model> struct ExamPage {
-    PageArguments arguments;
-    Model model;
-    ExamPage(PageFixture &f, const Json &routeValues)
-        : arguments(QString(), QUrl(), routeValues) {
-        model.setContext(f.context());
-        model.setPageArguments(&arguments);
-        model.start();
-    }
-};
+template <typename Model> using ExamPage = StartedPage<Model>;
 
 // The id of the topmost stack entry (a dialog or sheet just opened).
 int topEntryId(const VTRouter &router);

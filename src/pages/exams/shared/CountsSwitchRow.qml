@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import Tafelo.Kit
+
+// The box with "Note zählt" and its switch, centred, of the exam and course forms.
+Rectangle {
+    id: row
+
+    property bool counts
+    // A tap asks for the other position.
+    signal toggled(bool counts)
+
+    implicitHeight: 64
+    color: "#262D34"
+    border.width: 1
+    border.color: "#1A1F24"
+    radius: 8
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 12
+        InfoText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Note zählt"
+            font: VantorTheme.bodyLarge.font
+            color: VantorTheme.primaryText
+        }
+        Switch {
+            id: countsSwitch
+            objectName: "countsSwitch"
+            anchors.verticalCenter: parent.verticalCenter
+            checkable: false
+            checked: row.counts
+            Accessible.name: "Note zählt"
+            Accessible.onPressAction: row.toggled(!row.counts)
+            onClicked: row.toggled(!row.counts)
+            indicator: Rectangle {
+                x: countsSwitch.leftPadding
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 40
+                implicitHeight: 16
+                radius: 8
+                color: countsSwitch.checked ? "#95A1AC" : "#262D34"
+                border.width: countsSwitch.checked ? 0 : 1
+                border.color: "#95A1AC"
+                Rectangle {
+                    x: countsSwitch.checked ? parent.width - width + 2 : -2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 22
+                    height: 22
+                    radius: 11
+                    color: countsSwitch.checked ? "#CE035F" : "#1A1F24"
+                    border.width: countsSwitch.checked ? 0 : 1
+                    border.color: "#95A1AC"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "backend/api_requests/api_manager.h"
+#include "shell/page_model.h"
+#include "vantor/kit/cards/no_permission_component_models.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
+#include <optional>
+
+class PendingAction;
+
+// The course editor: name, short name, weight and "Note zählt" of the route's course ("subject"),
+// sent on "Speichern" with the route's period. The texts are sent as typed.
+class EditCourseModel : public PageModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString shortName READ shortName WRITE setShortName NOTIFY changed)
+    Q_PROPERTY(QString weight READ weight WRITE setWeight NOTIFY changed)
+    Q_PROPERTY(bool counts READ counts WRITE setCounts NOTIFY changed)
+    Q_PROPERTY(bool hasCourse READ hasCourse NOTIFY changed)
+    Q_PROPERTY(bool writeDenied READ writeDenied NOTIFY changed)
+    Q_PROPERTY(NoPermissionComponentModel *noPermissionModel READ noPermissionModel NOTIFY changed)
+
+public:
+    static constexpr int shortNameMaxLength = 4;
+
+    explicit EditCourseModel(QObject *parent = nullptr);
+
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+    QString shortName() const { return m_shortName; }
+    // A fifth character is refused: the field keeps the old text.
+    void setShortName(const QString &shortName);
+    QString weight() const { return m_weight; }
+    // A text that is not digits with at most one point empties the field.
+    void setWeight(const QString &weight);
+    bool counts() const { return m_counts; }
+    void setCounts(bool counts);
+    // The page edits a course object whose "courseCounts" is a flag; anything else (a tapped
+    // notification carries no course) leaves nothing to edit.
+    bool hasCourse() const;
+    // Parents read grades but never write them.
+    bool writeDenied() const;
+    NoPermissionComponentModel *noPermissionModel() const { return m_noPermissionModel; }
+    const std::optional<ApiCallResponse> &saveResponse() const { return m_saveResponse; }
+
+    // "Speichern".
+    Q_INVOKABLE PendingAction *save();
+    QCoro::Task<> saveAction();
+    // The back arrow of the empty page.
+    Q_INVOKABLE void back();
+
+protected:
+    void contextSet() override;
+    void pageStarted() override;
+
+private:
+    Json course() const { return routeValue("$.subject"); }
+
+    QPointer<NoPermissionComponentModel> m_noPermissionModel;
+    QString m_name;
+    QString m_shortName;
+    QString m_weight;
+    bool m_counts = false;
+    std::optional<ApiCallResponse> m_saveResponse;
+};
