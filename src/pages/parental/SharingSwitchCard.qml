@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tafelo.Kit
 
@@ -59,40 +58,19 @@ Rectangle {
             }
         }
 
-        Switch {
-            id: toggle
+        VantorSwitch {
             objectName: "switch_" + card.title
-            checked: card.checked
+            on: card.checked
+            trackWidth: 44
+            trackHeight: 24
             // A read-only switch keeps its full look and takes no taps.
-            checkable: false
+            checkable: card.operable
             focusPolicy: card.operable ? Qt.StrongFocus : Qt.NoFocus
             hoverEnabled: card.operable
             Accessible.name: card.title
-            onClicked: if (card.operable) card.toggled(!card.checked)
-            Accessible.onPressAction: if (card.operable) card.toggled(!card.checked)
-
-            // Drawn here: the style's handle is a layer effect, which the software renderer leaves out.
-            indicator: Rectangle {
-                x: toggle.leftPadding
-                y: (toggle.height - height) / 2
-                implicitWidth: 44
-                implicitHeight: 24
-                radius: height / 2
-                color: toggle.checked ? VantorTheme.primary : VantorTheme.alternate
-
-                Rectangle {
-                    x: toggle.checked ? parent.width - width - 3 : 3
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 18
-                    height: 18
-                    radius: 9
-                    color: "white"
-                    Behavior on x {
-                        NumberAnimation {
-                            duration: 120
-                        }
-                    }
-                }
+            onMoved: value => {
+                if (card.operable)
+                    card.toggled(value);
             }
         }
     }

@@ -104,7 +104,7 @@ TafeloPage {
                         font: VantorTheme.bodyMedium.font
                         color: VantorTheme.primaryText
                     }
-                    SettingsSwitch {
+                    VantorSwitch {
                         objectName: "weekdaySwitch"
                         on: pageModel.options[5]
                         onMoved: value => pageModel.setWeekday(value)

@@ -31,7 +31,7 @@ Rectangle {
             Accessible.ignored: true
         }
 
-        SettingsSwitch {
+        VantorSwitch {
             objectName: row.objectName + "Switch"
             on: row.checked
             onMoved: value => row.moved(value)

@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Tafelo.Kit
 
-// A switch drawn without effects (the style's handle shadow needs a GPU), showing `on`: a move
-// is only reported through `moved`, the owner decides what it shows.
+// A switch drawn without effects (the style's handle is a layer effect, which the software renderer
+// leaves out), showing `on`: a move is only reported through `moved`, the owner decides what it
+// shows.
 Switch {
     id: toggle
 
     property bool on
+    property real trackWidth: 48
+    property real trackHeight: 28
     signal moved(bool value)
 
     onToggled: moved(toggle.checked)
@@ -21,8 +24,8 @@ Switch {
     }
 
     indicator: Rectangle {
-        implicitWidth: 48
-        implicitHeight: 28
+        implicitWidth: toggle.trackWidth
+        implicitHeight: toggle.trackHeight
         x: toggle.leftPadding
         y: (toggle.height - height) / 2
         radius: height / 2
@@ -31,9 +34,9 @@ Switch {
         Rectangle {
             x: toggle.checked ? parent.width - width - 3 : 3
             anchors.verticalCenter: parent.verticalCenter
-            width: 22
-            height: 22
-            radius: 11
+            width: toggle.trackHeight - 6
+            height: width
+            radius: width / 2
             color: "white"
 
             Behavior on x {
