@@ -184,6 +184,13 @@ private slots:
             << u"EditCourseWidget"_s << 400 << none << none << none;
         QTest::newRow("course editor without its course")
             << u"EditCourse"_s << u"periodId=31"_s << u"EditCourseWidget"_s << 400 << none << none << none;
+        QTest::newRow("semester editor")
+            << u"EditSemester"_s
+            << u"semester={\"info\":{\"periodName\":\"Jahr 26\",\"isFullYear\":true,\"semester1Name\":"
+               "\"FS 2026\",\"semester2Name\":\"HS 2025/26\"},\"semesterList\":[\"HS 2025/26\"]}"_s
+            << u"EditSemesterWidget"_s << 400 << none << none << none;
+        QTest::newRow("semester editor without its semester")
+            << u"EditSemester"_s << none << u"EditSemesterWidget"_s << 400 << none << none << none;
         QTest::newRow("exam detail") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s << 400
                                      << none << none << none;
         QTest::newRow("exam delete dialog") << u"ViewExam"_s << u"grade="_s + exam << u"ViewExamWidget"_s

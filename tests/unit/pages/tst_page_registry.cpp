@@ -17,7 +17,8 @@ private slots:
         QTest::newRow("start page") << u"LoginWidget"_s << true;
         QTest::newRow("tab") << u"HomePageWidget"_s << true;
         QTest::newRow("meal page") << u"MealDetailsWidget"_s << true;
-        QTest::newRow("page not built yet") << u"EditSemesterWidget"_s << false;
+        QTest::newRow("semester editor") << u"EditSemesterWidget"_s << true;
+        QTest::newRow("page without a view") << u"NoSuchWidget"_s << false;
     }
     void routedPagesShowTheirView() {
         QFETCH(QString, pageName);

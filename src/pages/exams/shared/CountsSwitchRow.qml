@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Tafelo.Kit
 
-// The box with "Note zählt" and its switch, centred, of the exam and course forms.
+// A labelled switch in a box, centred, of the exam, course and semester forms.
 Rectangle {
     id: row
 
     property bool counts
+    property string label: "Note zählt"
     // A tap asks for the other position.
     signal toggled(bool counts)
 
@@ -21,7 +22,7 @@ Rectangle {
         spacing: 12
         InfoText {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Note zählt"
+            text: row.label
             font: VantorTheme.bodyLarge.font
             color: VantorTheme.primaryText
         }
@@ -31,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             checkable: false
             checked: row.counts
-            Accessible.name: "Note zählt"
+            Accessible.name: row.label
             Accessible.onPressAction: row.toggled(!row.counts)
             onClicked: row.toggled(!row.counts)
             indicator: Rectangle {

@@ -1,0 +1,209 @@
+#include "edit_semester_model.h"
+
+#include "actions/shared_actions.h"
+#include "app_state.h"
+#include "backend/api_requests/api_calls.h"
+#include "pages/grades/full_year_courses_edit/full_year_courses_dialog.h"
+#include "pages/grades/grades_navigation.h"
+#include "pages/shared/record_fields.h"
+#include "vantor/custom_functions/json_list_functions.h"
+#include "vantor/json/json_value.h"
+#include "vantor/kit/pending_action.h"
+#include "vantor/nav/vt_router.h"
+#include "vantor/snack_bar_service.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int noticeMs = 2000;
+const QString unknown = u"unknown"_s;
+const QString incompatible = u"no"_s;
+const QString compatible = u"yes"_s;
+
+} // namespace
+
+EditSemesterModel::EditSemesterModel(QObject *parent)
+    : PageModel(u"EditSemesterWidget"_s, u"EditSemester"_s, parent) {
+    connect(&m_partnerController, &ChangeNotifier::changed, this, [this] {
+        forgetPassedCheck();
+        emit changed();
+    });
+}
+
+void EditSemesterModel::contextSet() {
+    if (!m_noPermissionModel)
+        m_noPermissionModel = createNoPermissionComponentModel(context().router, context().analytics, this);
+    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    emit changed();
+}
+
+void EditSemesterModel::pageStarted() {
+    const bool fullYear = recordIsFullYear();
+    m_isFullYear = fullYear;
+    m_yearName = fullYear ? figureText(semester(), {"info", "periodName"}) : QString();
+    if (m_isFullYear)
+        showPartnerChoice();
+    emit changed();
+}
+
+bool EditSemesterModel::hasSemester() const {
+    const Json record = semester();
+    const Json *flag = recordValue(record, {"info", "isFullYear"});
+    return flag && flag->is_boolean();
+}
+
+bool EditSemesterModel::recordIsFullYear() const {
+    return recordFlag(semester(), {"info", "isFullYear"});
+}
+
+bool EditSemesterModel::writeDenied() const {
+    return context().appState && context().appState->isParentalMode();
+}
+
+QString EditSemesterModel::periodName() const {
+    return figureText(semester(), {"info", "periodName"});
+}
+
+QString EditSemesterModel::firstSemesterName() const {
+    return recordIsFullYear() ? figureText(semester(), {"info", "semester1Name"}) : periodName();
+}
+
+void EditSemesterModel::setIsFullYear(bool isFullYear) {
+    if (isFullYear == m_isFullYear)
+        return;
+    m_isFullYear = isFullYear;
+    forgetPassedCheck();
+    if (m_isFullYear)
+        showPartnerChoice();
+    emit changed();
+}
+
+void EditSemesterModel::setYearName(const QString &yearName) {
+    m_yearName = yearName;
+    emit changed();
+}
+
+void EditSemesterModel::showPartnerChoice() {
+    if (m_partnerShown)
+        return;
+    m_partnerShown = true;
+    const QString start = recordIsFullYear() ? figureText(semester(), {"info", "semester2Name"}) : QString();
+    const QSignalBlocker quiet(&m_partnerController);
+    m_partnerController.setValue(start);
+}
+
+QStringList EditSemesterModel::partnerOptions() const {
+    const Json record = semester();
+    const Json *list = recordValue(record, {"semesterList"});
+    if (!list)
+        return {};
+    if (!list->is_array())
+        return {jsonTextForm(*list)};
+    QStringList options;
+    for (const Json &item : *list)
+        options.append(jsonTextForm(item));
+    return options;
+}
+
+std::optional<QString> EditSemesterModel::partnerSemester() const {
+    if (!m_partnerShown)
+        return std::nullopt;
+    return m_partnerController.value().value_or(QString());
+}
+
+QString EditSemesterModel::saveButtonLabel() const {
+    const std::optional<QString> partner = partnerSemester();
+    if (m_isFullYear && partner && !partner->isEmpty() && !m_yearName.isEmpty())
+        return u"Speichern"_s;
+    if (m_compatibilityStatus == incompatible)
+        return u"Kompatibilität überprüfen"_s;
+    return u"Speichern"_s;
+}
+
+void EditSemesterModel::forgetPassedCheck() {
+    if (m_compatibilityStatus != compatible)
+        return;
+    m_compatibilityStatus = unknown;
+    m_courseWeights = Json();
+}
+
+PendingAction *EditSemesterModel::save() {
+    return PendingAction::start(saveSemester());
+}
+
+QCoro::Task<> EditSemesterModel::saveSemester() {
+    if (writeDenied() || !hasSemester())
+        co_return;
+    log(u"EDIT_SEMESTER_KOMPATIBILITT_BERPRFEN_BTN"_s);
+    log(u"Button_backend_call"_s);
+    QPointer<EditSemesterModel> self(this);
+    const AppContext services = context();
+    const std::optional<Json> weights =
+        m_compatibilityStatus == compatible ? std::optional<Json>(m_courseWeights) : std::nullopt;
+    // Named locals: g++ 12 miscompiles temporaries inside a co_await expression.
+    QCoro::Task<ApiCallResponse> request =
+        EditSemesterCall::call(services.backend, services.appState->access(), m_isFullYear,
+                               firstSemesterName(), partnerSemester(), m_yearName, QString(), weights);
+    const ApiCallResponse response = co_await std::move(request);
+    if (!self)
+        co_return;
+    m_editResponse = response;
+    if (response.succeeded()) {
+        log(u"Button_update_page_state"_s);
+        m_compatibilityStatus = compatible;
+        emit changed();
+        log(u"Button_action_block"_s);
+        // The list page reloads it again anyway; a failure here must not keep the user here.
+        QCoro::Task<bool> reload = fetchSemester(services);
+        co_await std::move(reload);
+        if (!self)
+            co_return;
+        log(u"Button_navigate_to"_s);
+        services.router->goNamed(u"SemesterNew"_s);
+        co_return;
+    }
+    log(u"Button_show_snack_bar"_s);
+    if (response.statusCode != 409) {
+        services.snackBars->show(
+            {.text = u"Es ist ein Fehler aufgetreten"_s, .kind = NoticeKind::Alert, .durationMs = noticeMs});
+        emit changed();
+        co_return;
+    }
+    services.snackBars->show({.text = u"Die beiden Semester sind noch nicht kompatibel"_s,
+                              .kind = NoticeKind::Incompatible,
+                              .durationMs = noticeMs});
+    log(u"Button_update_page_state"_s);
+    m_compatibilityStatus = incompatible;
+    emit changed();
+    QCoro::Task<> settle = settlePairs();
+    co_await std::move(settle);
+}
+
+QCoro::Task<> EditSemesterModel::settlePairs() {
+    const std::optional<QString> partner = partnerSemester();
+    // Pairs can only be checked against a partner; without one the notice has said enough.
+    if (!partner || partner->isEmpty())
+        co_return;
+    log(u"Button_alert_dialog"_s);
+    QPointer<EditSemesterModel> self(this);
+    const Json *body =
+        m_editResponse && m_editResponse->decodedBody ? &*m_editResponse->decodedBody : nullptr;
+    const Json *mismatches = body ? recordValue(*body, {"mismatches"}) : nullptr;
+    QCoro::Task<std::optional<Json>> dialog = showFullYearCoursesDialog(
+        context(), mismatches ? *mismatches : Json(), firstSemesterName(), *partner);
+    const std::optional<Json> records = co_await std::move(dialog);
+    if (self && records)
+        applyCourseWeights(*records);
+}
+
+void EditSemesterModel::applyCourseWeights(const Json &records) {
+    log(u"_update_page_state"_s);
+    m_courseWeights = jsonListToJson(records);
+    m_compatibilityStatus = compatible;
+    emit changed();
+}
+
+void EditSemesterModel::back() {
+    backOrToGrades(context().router);
+}
