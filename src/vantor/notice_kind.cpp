@@ -20,6 +20,8 @@ QColor noticeColor(NoticeKind kind) {
         return QColor::fromRgba(0x4DD43EED);
     case NoticeKind::Alert:
         return QColor::fromRgba(0xFFE65454);
+    case NoticeKind::Incompatible:
+        return QColor::fromRgba(0x65C96F46);
     case NoticeKind::Neutral:
         break;
     }

@@ -16,6 +16,8 @@ enum class NoticeKind {
     Neutral,
     // A failure or a refused input, in full red.
     Alert,
+    // Two semesters whose courses do not match yet.
+    Incompatible,
 };
 
 QColor noticeColor(NoticeKind kind);
