@@ -78,9 +78,9 @@ Item {
                 color: VantorTheme.primaryText
             }
 
-            RowLayout {
+            // Centred; the hidden weight buttons take no space.
+            Row {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: column.width
                 spacing: 8
                 VTButtonWidget {
                     objectName: "course1WeightButton"
@@ -114,8 +114,8 @@ Item {
                 }
                 ExamTextField {
                     objectName: "ownWeightField"
-                    Layout.preferredWidth: 150
-                    Layout.preferredHeight: 36
+                    width: 150
+                    height: 36
                     hint: "Eigenes Gewicht..."
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: row.pair ? row.pair.weightText : ""
