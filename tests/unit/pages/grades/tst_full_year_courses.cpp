@@ -74,6 +74,12 @@ QString pairs(std::initializer_list<const char *> list) {
     return u"["_s + texts.join(u',') + u"]"_s;
 }
 
+// The record the Mathematik pair reports with that weight (JSON text) and counting.
+QByteArray mathRecord(const char *weight, bool counts = true) {
+    return QByteArray(R"({"course1":"101","course2":201,"combinedWeight":)") + weight +
+           R"(,"combinedCourseCounts":)" + (counts ? "true" : "false") + "}";
+}
+
 int topEntryId(const VTRouter &router) {
     return router.data(router.index(router.rowCount() - 1), VTRouter::EntryIdRole).toInt();
 }
@@ -103,14 +109,8 @@ private slots:
             << untouched
             << QByteArray(
                    R"([{"course1":"30767","course2":0,"combinedWeight":1.0,"combinedCourseCounts":false}])");
-        QTest::newRow("own weight 1.25")
-            << pairs({mathPair}) << u"1.25"_s
-            << QByteArray(R"([{"course1":"101","course2":201,"combinedWeight":1.25,)"
-                          R"("combinedCourseCounts":true}])");
-        QTest::newRow("empty own weight")
-            << pairs({mathPair}) << u""_s
-            << QByteArray(R"([{"course1":"101","course2":201,"combinedWeight":0.0,)"
-                          R"("combinedCourseCounts":true}])");
+        QTest::newRow("own weight 1.25") << pairs({mathPair}) << u"1.25"_s << "[" + mathRecord("1.25") + "]";
+        QTest::newRow("empty own weight") << pairs({mathPair}) << u""_s << "[" + mathRecord("0.0") + "]";
         QTest::newRow("second course without weight: the field's null reads as 0.0")
             << uR"([[{"courseId":5,"weight":1,"courseCounts":true},{"courseId":6}]])"_s << untouched
             << QByteArray(
@@ -174,9 +174,7 @@ private slots:
         QTest::addColumn<QByteArray>("firstReport");
         QTest::newRow("weights 0.5 and 1.0: two buttons")
             << QString::fromUtf8(mathPair) << u"Mathematik"_s << true << true
-            << QStringList{u"0.5"_s, u"1.0"_s, u"1.0"_s}
-            << QByteArray(
-                   R"({"course1":"101","course2":201,"combinedWeight":1.0,"combinedCourseCounts":true})");
+            << QStringList{u"0.5"_s, u"1.0"_s, u"1.0"_s} << mathRecord("1.0");
         QTest::newRow("equal weights: no buttons, the field holds the second weight")
             << uR"([{"courseId":3,"name":"Sport","weight":1,"courseCounts":false},
                    {"courseId":4,"name":"Sport II","weight":1.0,"courseCounts":true}])"_s
@@ -224,34 +222,27 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("switch off")
-            << "switch"
-            << "1.0"
-            << QByteArray(
-                   R"({"course1":"101","course2":201,"combinedWeight":1.0,"combinedCourseCounts":false})")
-            << QStringList{u"FULL_YEAR_COURSE_EDIT_Switch_0qi9ov4z_ON"_s, u"Switch_action_block"_s,
-                           u"updateSemesterDict_update_component_stat"_s, u"Switch_execute_callback"_s};
+        QTest::newRow("switch off") << "switch"
+                                    << "1.0" << mathRecord("1.0", false)
+                                    << QStringList{u"FULL_YEAR_COURSE_EDIT_Switch_0qi9ov4z_ON"_s,
+                                                   u"Switch_action_block"_s,
+                                                   u"updateSemesterDict_update_component_stat"_s,
+                                                   u"Switch_execute_callback"_s};
         QTest::newRow("first course's weight")
             << "course1"
-            << "0.5"
-            << QByteArray(
-                   R"({"course1":"101","course2":201,"combinedWeight":0.5,"combinedCourseCounts":true})")
+            << "0.5" << mathRecord("0.5")
             << QStringList{u"FULL_YEAR_COURSE_EDIT_0_5X_BTN_ON_TAP"_s, u"Button_set_form_field"_s,
                            u"Button_action_block"_s, u"updateSemesterDict_update_component_stat"_s,
                            u"Button_execute_callback"_s};
         QTest::newRow("second course's weight")
             << "course2"
-            << "1.0"
-            << QByteArray(
-                   R"({"course1":"101","course2":201,"combinedWeight":1.0,"combinedCourseCounts":true})")
+            << "1.0" << mathRecord("1.0")
             << QStringList{u"FULL_YEAR_COURSE_EDIT_1_0X_BTN_ON_TAP"_s, u"Button_set_form_field"_s,
                            u"Button_action_block"_s, u"updateSemesterDict_update_component_stat"_s,
                            u"Button_execute_callback"_s};
         QTest::newRow("Enter after typing")
             << "enter"
-            << "1.5"
-            << QByteArray(
-                   R"({"course1":"101","course2":201,"combinedWeight":1.5,"combinedCourseCounts":true})")
+            << "1.5" << mathRecord("1.5")
             << QStringList{u"FULL_YEAR_COURSE_EDIT_TextField_ybgblfd7"_s, u"TextField_action_block"_s,
                            u"updateSemesterDict_update_component_stat"_s, u"TextField_execute_callback"_s};
     }
@@ -285,20 +276,16 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QByteArray>("report");
-        const auto weight = [](const char *value) {
-            return QByteArray(R"({"course1":"101","course2":201,"combinedWeight":)") + value +
-                   R"(,"combinedCourseCounts":true})";
-        };
         QTest::newRow("1, point, 2, 5")
             << QStringList{u"1"_s, u"1."_s, u"1.2"_s, u"1.25"_s}
-            << QStringList{u"1"_s, u"1."_s, u"1.2"_s, u"1.25"_s} << weight("1.25");
+            << QStringList{u"1"_s, u"1."_s, u"1.2"_s, u"1.25"_s} << mathRecord("1.25");
         QTest::newRow("a letter empties the field")
-            << QStringList{u"1"_s, u"1a"_s} << QStringList{u"1"_s, u""_s} << weight("0.0");
+            << QStringList{u"1"_s, u"1a"_s} << QStringList{u"1"_s, u""_s} << mathRecord("0.0");
         QTest::newRow("a second point empties the field")
-            << QStringList{u"1."_s, u"1.."_s} << QStringList{u"1."_s, u""_s} << weight("0.0");
-        QTest::newRow("cleared") << QStringList{u""_s} << QStringList{u""_s} << weight("0.0");
+            << QStringList{u"1."_s, u"1.."_s} << QStringList{u"1."_s, u""_s} << mathRecord("0.0");
+        QTest::newRow("cleared") << QStringList{u""_s} << QStringList{u""_s} << mathRecord("0.0");
         QTest::newRow("a lone point reads as no number")
-            << QStringList{u"."_s} << QStringList{u"."_s} << weight("0.0");
+            << QStringList{u"."_s} << QStringList{u"."_s} << mathRecord("0.0");
     }
     void rowTyping() {
         QFETCH(QStringList, typed);
@@ -345,10 +332,7 @@ private slots:
         dialog.rows().at(0)->editWeight(u"1.75"_s);
         QCoro::waitFor(dialog.model.checkAction());
         QCOMPARE(f.scripted.requests().size(), 1);
-        QCOMPARE(
-            f.scripted.requests().at(0).body,
-            checkPrefix +
-                R"([{"course1":"101","course2":201,"combinedWeight":1.75,"combinedCourseCounts":true}]})");
+        QCOMPARE(f.scripted.requests().at(0).body, checkPrefix + "[" + mathRecord("1.75") + "]}");
         QVERIFY(!dialog.rows().at(0)->hasPendingReport());
     }
 
@@ -448,10 +432,7 @@ private slots:
         const std::optional<Json> result = QCoro::waitFor(std::move(opening));
         if (closes) {
             QVERIFY(result);
-            QCOMPARE(
-                jsonBytes(*result),
-                QByteArray(
-                    R"([{"course1":"101","course2":201,"combinedWeight":1.0,"combinedCourseCounts":true}])"));
+            QCOMPARE(jsonBytes(*result), "[" + mathRecord("1.0") + "]");
         } else {
             QVERIFY(!result);
         }
