@@ -4,7 +4,10 @@
 // A step is a route ("Exams2"), a route with query values taken as written
 // ("ViewExam?grade={...}&isSemester=false"), a tap on the named item of the shown page ("@name":
 // a dialog or sheet it opens is drawn as <route>_<name>_...), a long press ("@@name"), or one
-// more window size for the steps that follow ("%900x450").
+// more window size for the steps that follow ("%900x450"), or a dialog view opened over the shown
+// page with its properties taken as written ("!FullYearCoursesEditWidget?mismatches=[...]", drawn as
+// <route>_<view>_...).
+#include "pages/pages.h"
 #include "quick_item_search.h"
 #include "screenshot_window.h"
 
@@ -13,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QVariantMap>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
@@ -36,6 +40,14 @@ bool press(QQuickWindow *window, const QString &name, bool hold) {
     QTest::qWait(1200);
     QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
     return true;
+}
+
+// The values after the "?" of a step, taken as written.
+QVariantMap stepValues(const QString &step) {
+    QVariantMap values;
+    for (const QString &pair : step.section(u'?', 1).split(u'&', Qt::SkipEmptyParts))
+        values.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    return values;
 }
 
 } // namespace
@@ -69,11 +81,16 @@ int main(int argc, char *argv[]) {
                 return 1;
             }
             shot = route + u'_' + name;
+        } else if (step.startsWith(u'!')) {
+            const QString view = step.mid(1).section(u'?', 0, 0);
+            session.fixture().services().router()->showDialog(pageView(view), stepValues(step), true);
+            shot = route + u'_' + view;
         } else {
             route = step.section(u'?', 0, 0);
             QMap<QString, QString> query;
-            for (const QString &pair : step.section(u'?', 1).split(u'&', Qt::SkipEmptyParts))
-                query.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+            const QVariantMap values = stepValues(step);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                query.insert(it.key(), it.value().toString());
             session.fixture().services().router()->goNamed(route, query);
             shot = route;
         }

@@ -45,6 +45,11 @@ const char *courseJson = R"({"courseId":7,"courseName":"Mathematik","grades":[{"
     "date":"2024-10-02","gradeWeight":"1","value":"4.5","isGradeStroked":true,"isPlusPointsPositive":" "}],
     "info":{"average":4.5,"averageCounter":1,"isAverageEnough":"","plusPoints":0.5,"weightAverage":1}})";
 
+const char *mismatchesJson = R"([[{"courseId":101,"name":"Informatik","weight":2.0,"courseCounts":true},
+    {"courseId":201,"name":"Informatik","weight":1.0,"courseCounts":true}],
+    [{"courseId":102,"name":"Sport","weight":1.0,"courseCounts":false},
+    {"courseId":202,"name":"Sport","weight":1.0,"courseCounts":true}]])";
+
 } // namespace
 
 class TestPageAccessibility : public QObject {
@@ -133,6 +138,9 @@ private slots:
             << u"SemesterViewWidget"_s << 400 << none << none << none;
         QTest::newRow("semester view without its semester")
             << u"SemesterView"_s << none << u"SemesterViewWidget"_s << 400 << none << none << none;
+        QTest::newRow("compatibility dialog, two pairs")
+            << u"SemesterNew"_s << none << u"SemesterNewWidget"_s << 400 << u"FullYearCoursesEditWidget"_s
+            << u"mismatches="_s + QString::fromUtf8(mismatchesJson) << none;
         QTest::newRow("semester list")
             << u"SemesterNew"_s << none << u"SemesterNewWidget"_s << 400 << none << none << none;
         QTest::newRow("lesson dialog") << u"HomePage"_s << u"isLoaded=true"_s << u"HomePageWidget"_s << 400
