@@ -27,8 +27,33 @@ Json route(const QString &record) {
 const Json settledPairs =
     Json::parse(R"([{"course1":"109","course2":209,"combinedWeight":1.5,"combinedCourseCounts":true}])");
 
+// A save under way; it waits while the compatibility dialog it opened is shown.
+struct RunningSave {
+    explicit RunningSave(EditSemesterModel &model)
+        : task(run(model.saveSemester(), done)) {}
+    static QCoro::Task<> run(QCoro::Task<> save, bool &done) {
+        co_await std::move(save);
+        done = true;
+    }
+    // The dialog's entry once it shows; none when the save ended without one.
+    std::optional<QModelIndex> dialog(const VTRouter &router) const {
+        QTest::qWaitFor([&] { return done || router.rowCount() > 1; });
+        return router.rowCount() > 1 ? std::optional(router.index(router.rowCount() - 1)) : std::nullopt;
+    }
+    bool done = false;
+    QCoro::Task<> task;
+};
+
+// The student closes a dialog the save opened without a check.
+void saveClosingTheDialog(EditSemesterPage &page, VTRouter &router) {
+    RunningSave save(page.model);
+    if (const std::optional<QModelIndex> dialog = save.dialog(router))
+        router.closeEntry(dialog->data(VTRouter::EntryIdRole).toInt());
+    QVERIFY(QTest::qWaitFor([&] { return save.done; }));
+}
+
 // One step a student takes on the page.
-void act(EditSemesterPage &page, const QString &step) {
+void act(EditSemesterPage &page, VTRouter &router, const QString &step) {
     const QString verb = step.section(u':', 0, 0);
     const QString value = step.section(u':', 1);
     if (verb == u"switch"_s)
@@ -40,7 +65,7 @@ void act(EditSemesterPage &page, const QString &step) {
     else if (verb == u"checked"_s)
         page.model.applyCourseWeights(settledPairs);
     else if (verb == u"save"_s)
-        QCoro::waitFor(page.model.saveSemester());
+        saveClosingTheDialog(page, router);
     else
         QFAIL(qPrintable(u"unknown step "_s + step));
 }
@@ -144,7 +169,7 @@ private slots:
         f.state.setAccess(u"token-1"_s);
         EditSemesterPage page(f, route(record));
         for (const QString &step : steps)
-            act(page, step);
+            act(page, f.router, step);
         QCOMPARE(f.scripted.requests().size(), 1);
         QCOMPARE(f.scripted.requests().at(0).target, QByteArray("/api/semester/edit"));
         QCOMPARE(f.scripted.requests().at(0).body, body);
@@ -191,15 +216,63 @@ private slots:
         f.scripted.setAnswer(
             {.status = answer, .body = "{\"mismatches\":[]}", .dropConnection = answer == -1});
         EditSemesterPage page(f, route(record));
-        for (const QString &step : steps) {
-            act(page, step);
-            // The refusal opens the compatibility dialog; the student closes it without a check.
-            if (step == u"save"_s && answer == 409 && f.router.rowCount() > 1)
-                f.router.closeEntry(
-                    f.router.index(f.router.rowCount() - 1).data(VTRouter::EntryIdRole).toInt());
-        }
+        for (const QString &step : steps)
+            act(page, f.router, step);
         QTEST(page.model.compatibilityStatus(), "status");
         QTEST(page.model.saveButtonLabel(), "label");
+    }
+
+    // A refusal opens the compatibility dialog for the answer's pairs when there is a partner to
+    // check against; what the dialog hands back decides the status.
+    void refusalOpensTheDialog_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("mismatches"); // as the dialog gets them; empty: no dialog
+        QTest::addColumn<QVariant>("handedBack");
+        QTest::addColumn<QString>("status");
+        const QByteArray pairs = "{\"mismatches\":[[{\"courseId\":109},{\"courseId\":209}]]}";
+        const QVariant records = QString::fromStdString(writeJson(settledPairs));
+        QTest::newRow("passed check") << fullYear << QStringList() << pairs
+                                      << "[[{\"courseId\":109},{\"courseId\":209}]]" << records << "yes";
+        QTest::newRow("closed unchecked")
+            << fullYear << QStringList() << pairs << "[[{\"courseId\":109},{\"courseId\":209}]]" << QVariant()
+            << "no";
+        QTest::newRow("refusal without pairs")
+            << fullYear << QStringList() << QByteArray("{}") << "null" << QVariant() << "no";
+        QTest::newRow("partner never set")
+            << plainSemester << QStringList() << pairs << "" << QVariant() << "no";
+        QTest::newRow("partner left empty") << plainSemester << QStringList{u"switch:on"_s, u"name:Jahr"_s}
+                                            << pairs << "" << QVariant() << "no";
+    }
+    void refusalOpensTheDialog() {
+        QFETCH(QString, record);
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, mismatches);
+        QFETCH(QVariant, handedBack);
+        PageFixture f(PageFixture::ScriptedServer);
+        f.scripted.setAnswer({.status = 409, .body = answer});
+        EditSemesterPage page(f, route(record));
+        for (const QString &step : steps)
+            act(page, f.router, step);
+        RunningSave save(page.model);
+        const std::optional<QModelIndex> dialog = save.dialog(f.router);
+        QCOMPARE(dialog.has_value(), !mismatches.isEmpty());
+        if (dialog) {
+            const QVariantMap properties = dialog->data(VTRouter::PropertiesRole).toMap();
+            QCOMPARE(properties.value(u"mismatches"_s).toString(), mismatches);
+            QCOMPARE(properties.value(u"semester1Name"_s).toString(), u"FS 2026"_s);
+            QCOMPARE(properties.value(u"semester2Name"_s).toString(), u"HS 2025/26"_s);
+            // The save waits for the dialog.
+            QVERIFY(!save.done);
+            f.router.closeEntry(dialog->data(VTRouter::EntryIdRole).toInt(), handedBack);
+        }
+        QTRY_VERIFY(save.done);
+        QCOMPARE(f.notices, QStringList{u"Die beiden Semester sind noch nicht kompatibel"_s});
+        QCOMPARE(f.snackBars.backgroundColor(), QColor::fromRgba(0x65C96F46));
+        QTEST(page.model.compatibilityStatus(), "status");
+        QCOMPARE_JSON(page.model.courseWeights(), handedBack.isValid() ? settledPairs : Json());
     }
 
     void saveOutcomes_data() {
