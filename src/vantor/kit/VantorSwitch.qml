@@ -11,6 +11,8 @@ Switch {
     property bool on
     property real trackWidth: 48
     property real trackHeight: 28
+    // The off track must stand out from the surface the switch sits on.
+    property color offTrackColor: VantorTheme.alternate
     signal moved(bool value)
 
     onToggled: moved(toggle.checked)
@@ -29,7 +31,7 @@ Switch {
         x: toggle.leftPadding
         y: (toggle.height - height) / 2
         radius: height / 2
-        color: toggle.checked ? VantorTheme.primary : VantorTheme.alternate
+        color: toggle.checked ? VantorTheme.primary : toggle.offTrackColor
 
         Rectangle {
             x: toggle.checked ? parent.width - width - 3 : 3

@@ -62,6 +62,7 @@ Item {
                         objectName: "countsSwitch"
                         Layout.alignment: Qt.AlignHCenter
                         on: row.pair ? row.pair.courseCounts : false
+                        offTrackColor: VantorTheme.primaryBackground
                         Accessible.name: "Kurs zählt"
                         onMoved: value => row.pair.moveSwitch(value)
                     }

@@ -12,8 +12,7 @@ FullYearCourseEditModel::FullYearCourseEditModel(Json course1, Json course2, OnC
     , m_course1(std::move(course1))
     , m_course2(std::move(course2))
     , m_onChange(std::move(onChange)) {
-    const Json *counts = recordValue(m_course1, {"courseCounts"});
-    m_courseCounts = counts && counts->is_boolean() && counts->get<bool>();
+    m_courseCounts = recordFlag(m_course1, {"courseCounts"});
     m_weightText = course2Weight();
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(typingPauseMs);
