@@ -307,6 +307,38 @@ private slots:
         QTRY_COMPARE(router->location(), location);
     }
 
+    // The back arrow takes a mouse tap too: nothing a page lays over itself may cover it.
+    void backArrowTakesATap_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("arguments");
+        QTest::newRow("meal") << u"MealDetails"_s << u"meal="_s + QString::fromUtf8(meal);
+        QTest::newRow("course editor")
+            << u"EditCourse"_s << u"subject={\"courseId\":7,\"courseName\":\"M\",\"courseCounts\":true}"_s;
+        QTest::newRow("semester editor")
+            << u"EditSemester"_s
+            << u"semester={\"info\":{\"periodName\":\"FS 2026\",\"isFullYear\":false}}"_s;
+        QTest::newRow("semester view")
+            << u"SemesterView"_s << u"semesterCourses={\"info\":{\"periodName\":\"HS 2025\"},\"data\":[]}"_s;
+    }
+    void backArrowTakesATap() {
+        QFETCH(QString, route);
+        QFETCH(QString, arguments);
+        m_window->resize(400, 800);
+        VTRouter *router = m_fixture->services().router();
+        router->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
+        router->pushNamed(route, {{arguments.section(u'=', 0, 0), arguments.section(u'=', 1)}});
+        const auto backArrow = [](QQuickItem *item) {
+            return item->property("text").toString() == u"Zurück"_s;
+        };
+        QTRY_VERIFY(findVisibleItem(m_window->contentItem(), backArrow));
+        QQuickItem *arrow = findVisibleItem(m_window->contentItem(), backArrow);
+        // Entry animations settle first.
+        QTest::qWait(600);
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint());
+        QTRY_COMPARE(router->location(), u"/homePage?isLoaded=true"_s);
+    }
+
     void snackBarIsRead() {
         m_window->resize(400, 800);
         m_fixture->services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});

@@ -33,13 +33,6 @@ TafeloPage {
         radius: 8
     }
 
-    // A tap beside the fields takes the keyboard away.
-    MouseArea {
-        anchors.fill: parent
-        Accessible.ignored: true
-        onClicked: root.forceActiveFocus()
-    }
-
     NoPermissionComponentWidget {
         anchors.top: root.titleBar.bottom
         anchors.left: parent.left
@@ -68,6 +61,14 @@ TafeloPage {
         contentHeight: card.height + 24 + 30
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: VantorScrollBar {}
+
+        // A tap beside the fields takes the keyboard away.
+        MouseArea {
+            width: form.width
+            height: Math.max(form.height, form.contentHeight)
+            Accessible.ignored: true
+            onClicked: root.forceActiveFocus()
+        }
 
         Rectangle {
             id: card
