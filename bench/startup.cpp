@@ -2,7 +2,8 @@
 // the first frame, and the resident memory once the page shows, for the sign-in page and for the
 // signed-in home page with a full week, under Qt Quick's software and its default renderer. The
 // launches take turns, so a machine that gets busier weighs on every page alike. It reports
-// figures and never fails on them.
+// figures and never fails on them. Beside the empty window, the same window with Qt's share of every
+// page (the controls' style, a text, the credential store's libraries) shows what is not ours.
 #include "count_option.h"
 #include "private_session.h"
 #include "signed_in_home.h"
@@ -54,13 +55,15 @@ Spread spreadOf(const QList<Launch> &launches, double Launch::*figure) {
 }
 
 void printRenderer(const QList<Page> &pages, bool software) {
-    std::printf("\n%s renderer, min / median / max, ratio of the medians to the empty window:\n",
+    std::printf("\n%s renderer, min / median / max, ratio of the medians to the empty window (resident "
+                "also to the empty window with controls):\n",
                 software ? "Software (QT_QUICK_BACKEND=software, offscreen)"
                          : "Default (OpenGL, on the run's own X display)");
-    std::printf("%-22s %-26s %-7s %-26s %-7s %s\n", "page", "first frame (ms)", "ratio", "resident (MiB)",
-                "ratio", "failed");
+    std::printf("%-22s %-26s %-7s %-26s %-7s %-9s %s\n", "page", "first frame (ms)", "ratio",
+                "resident (MiB)", "ratio", "controls", "failed");
     const Spread emptyFrame = spreadOf(pages.first().launches[software], &Launch::firstFrameMs);
     const Spread emptyMemory = spreadOf(pages.first().launches[software], &Launch::residentMiB);
+    const Spread controlsMemory = spreadOf(pages.at(1).launches[software], &Launch::residentMiB);
     for (const Page &page : pages) {
         const QList<Launch> &launches = page.launches[software];
         const Spread frame = spreadOf(launches, &Launch::firstFrameMs);
@@ -75,9 +78,11 @@ void printRenderer(const QList<Page> &pages, bool software) {
                                         .arg(memory.median, 0, 'f', 1)
                                         .arg(memory.max, 0, 'f', 1)
                                         .toUtf8();
-        std::printf("%-22s %-26s %-7.2f %-26s %-7.2f %lld\n", page.name, frames.constData(),
+        std::printf("%-22s %-26s %-7.2f %-26s %-7.2f %-9.2f %lld\n", page.name, frames.constData(),
                     emptyFrame.median > 0 ? frame.median / emptyFrame.median : 0.0, memories.constData(),
-                    emptyMemory.median > 0 ? memory.median / emptyMemory.median : 0.0, (long long)failed);
+                    emptyMemory.median > 0 ? memory.median / emptyMemory.median : 0.0,
+                    controlsMemory.median > 0 ? memory.median / controlsMemory.median : 0.0,
+                    (long long)failed);
     }
 }
 
@@ -94,6 +99,10 @@ int main(int argc, char **argv) {
         {"empty window",
          [](bool software) {
              return freshStart(QStringLiteral(EMPTY_WINDOW_BINARY), firstFrameLine, software);
+         }},
+        {"empty window, controls",
+         [](bool software) {
+             return freshStart(QStringLiteral(CONTROLS_WINDOW_BINARY), firstFrameLine, software);
          }},
         {"sign-in page",
          [](bool software) {

@@ -40,6 +40,13 @@ Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 int main(int argc, char *argv[]) {
+    // Qt Quick sizes the atlas of small images to the window (2048 x 1024 at 1280 x 800), though
+    // ours (the shadows, the logo) fill a corner of 512 x 512; a GL without a GPU keeps the whole
+    // atlas in the process's memory. A larger image gets a texture of its own, as before.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);

@@ -238,6 +238,24 @@ Item {
             tryVerify(() => root.Window.width === 478);
         }
 
+        // A slot without a lesson leaves its cell empty and builds no card to hide.
+        function test_6e_emptySlotsBuildNoCard() {
+            root.width = 1280;
+            tryVerify(() => root.Window.width === 1280);
+            const table = findByName(root, "weekTable");
+            tryVerify(() => shown(table));
+            const isSlot = item => item.column !== undefined && item.look !== undefined;
+            tryVerify(() => findAll(table, isSlot, []).length > 0);
+            const empty = findAll(table, item => isSlot(item) && !item.look.shown, []);
+            verify(empty.length > 0, "the sample week has empty slots");
+            for (const slot of empty)
+                compare(findAll(slot, item => item.objectName === "tableCell", []).length, 0);
+            verify(findAll(table, item => isSlot(item) && item.look.shown, []).every(
+                       slot => findAll(slot, item => item.objectName === "tableCell", []).length === 1));
+            root.width = 478;
+            tryVerify(() => root.Window.width === 478);
+        }
+
         // The lesson dialog's card grows from -3 through 0 to 1: it is drawn at every step.
         function test_6d_lessonDialogDrawsEveryStepOfItsGrowth() {
             const onScreen = item => { const x = item.mapToItem(root, item.width / 2, 0).x; return x > 0 && x < root.width; };

@@ -20,13 +20,25 @@ VantorDataTable {
         EmptyTimetableWidget {}
     }
     cellDelegate: Component {
-        LandscapeLessonWidget {
+        Item {
+            id: slot
             required property var item
             required property int row
             required property int column
-            look: item.cells[column]
-            // The row's item names the page model that takes the tap.
-            onTapped: centre => item.page.tapTableCell(row, column, centre.x, centre.y)
+            readonly property var look: item.cells[column]
+
+            // A filler slot builds no card.
+            Repeater {
+                model: slot.look.shown ? [slot] : []
+                delegate: LandscapeLessonWidget {
+                    required property var modelData
+                    width: modelData.width
+                    height: modelData.height
+                    look: modelData.look
+                    // The row's item names the page model that takes the tap.
+                    onTapped: centre => modelData.item.page.tapTableCell(modelData.row, modelData.column, centre.x, centre.y)
+                }
+            }
         }
     }
 }

@@ -3,134 +3,128 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
 
-// One cell of the week table, 80 high; a filler leaves the cell empty.
-Item {
-    id: cell
+// The card of one lesson slot in the week table, 80 high.
+Rectangle {
+    id: card
 
     required property var look
     signal tapped(point centre)
 
+    objectName: "tableCell"
     implicitHeight: 80
+    radius: 8
+    color: card.look.background
+    border.width: 1
+    border.color: card.look.border
+    Accessible.role: Accessible.Button
+    Accessible.name: speech.text
+    Accessible.onPressAction: tap.clicked(null)
 
-    Rectangle {
-        id: card
-        objectName: "tableCell"
-        visible: cell.look.shown
+    LessonSpeech {
+        id: speech
+        look: card.look
+    }
+
+    ColumnLayout {
         anchors.fill: parent
-        radius: 8
-        color: cell.look.background
-        border.width: 1
-        border.color: cell.look.border
-        Accessible.role: Accessible.Button
-        Accessible.name: speech.text
-        Accessible.onPressAction: tap.clicked(null)
+        anchors.margins: 5
+        spacing: 1
 
-        LessonSpeech {
-            id: speech
-            look: cell.look
-        }
-
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 5
-            spacing: 1
-
-            // Title and times share the row; both shrink to fit a narrow cell.
-            RowLayout {
+        // Title and times share the row; both shrink to fit a narrow cell.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.maximumWidth: card.look.lunchTitleRow ? implicitWidth : Number.POSITIVE_INFINITY
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 3
+            ShrinkToFit {
+                objectName: "cellTitle"
                 Layout.fillWidth: true
-                Layout.maximumWidth: cell.look.lunchTitleRow ? implicitWidth : Number.POSITIVE_INFINITY
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 3
-                ShrinkToFit {
-                    objectName: "cellTitle"
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: cell.look.lunchTitleRow ? implicitWidth : Number.POSITIVE_INFINITY
-                    Text {
-                        text: cell.look.title
-                        textFormat: Text.PlainText
-                        color: "white"
-                        font.family: "Roboto"
-                        font.pixelSize: VantorTheme.bodyLarge.font.pixelSize
-                        font.weight: Font.DemiBold
-                        font.strikeout: cell.look.titleStruck
-                    }
-                }
+                Layout.maximumWidth: card.look.lunchTitleRow ? implicitWidth : Number.POSITIVE_INFINITY
                 Text {
-                    visible: cell.look.lunchIcon
-                    text: "\uea61"
-                    color: "#CE035F"
-                    font.family: "Material Icons"
-                    font.pixelSize: 18
-                }
-                // The times, message and centred times are built only where the cell shows them.
-                Repeater {
-                    model: cell.look.timesInTitleRow ? [cell.look] : []
-                    delegate: LessonTimes {
-                        required property var modelData
-                        objectName: "cellTimes"
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
-                        horizontalAlignment: Qt.AlignRight
-                        look: modelData
-                        separator: "-"
-                        gap: 2
-                    }
+                    text: card.look.title
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: "Roboto"
+                    font.pixelSize: VantorTheme.bodyLarge.font.pixelSize
+                    font.weight: Font.DemiBold
+                    font.strikeout: card.look.titleStruck
                 }
             }
-            RowLayout {
-                visible: cell.look.roomRow
-                Layout.fillWidth: true
-                IconText {
-                    objectName: "cellRoom"
-                    visible: cell.look.hasRoom
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    horizontalAlignment: Qt.AlignHCenter
-                    glyph: "\ue0c8"
-                    text: cell.look.room
-                    color: cell.look.roomColor
-                }
-                IconText {
-                    objectName: "cellTeacher"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    horizontalAlignment: Qt.AlignHCenter
-                    glyph: "\ue7fd"
-                    text: cell.look.teacher
-                    color: cell.look.teacherColor
-                }
+            Text {
+                visible: card.look.lunchIcon
+                text: "\uea61"
+                color: "#CE035F"
+                font.family: "Material Icons"
+                font.pixelSize: 18
             }
+            // The times, message and centred times are built only where the cell shows them.
             Repeater {
-                model: cell.look.messageRow && cell.look.hasMessage ? [cell.look] : []
-                delegate: IconText {
-                    required property var modelData
-                    Layout.alignment: Qt.AlignHCenter
-                    glyph: "\ue0c9"
-                    text: modelData.message
-                    color: "#C96F46"
-                    maximumLineCount: 3
-                    // The cell's width less its margins and the icon.
-                    textWidth: Math.max(0, (parent ? parent.width : 0) - 20)
-                }
-            }
-            Repeater {
-                model: cell.look.timesCentred ? [cell.look] : []
+                model: card.look.timesInTitleRow ? [card.look] : []
                 delegate: LessonTimes {
                     required property var modelData
+                    objectName: "cellTimes"
                     Layout.fillWidth: true
                     Layout.maximumWidth: implicitWidth
-                    Layout.alignment: Qt.AlignHCenter
+                    horizontalAlignment: Qt.AlignRight
                     look: modelData
                     separator: "-"
                     gap: 2
                 }
             }
         }
-
-        MouseArea {
-            id: tap
-            anchors.fill: parent
-            onClicked: cell.tapped(card.mapToItem(null, card.width / 2, card.height / 2))
+        RowLayout {
+            visible: card.look.roomRow
+            Layout.fillWidth: true
+            IconText {
+                objectName: "cellRoom"
+                visible: card.look.hasRoom
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                horizontalAlignment: Qt.AlignHCenter
+                glyph: "\ue0c8"
+                text: card.look.room
+                color: card.look.roomColor
+            }
+            IconText {
+                objectName: "cellTeacher"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                horizontalAlignment: Qt.AlignHCenter
+                glyph: "\ue7fd"
+                text: card.look.teacher
+                color: card.look.teacherColor
+            }
         }
+        Repeater {
+            model: card.look.messageRow && card.look.hasMessage ? [card.look] : []
+            delegate: IconText {
+                required property var modelData
+                Layout.alignment: Qt.AlignHCenter
+                glyph: "\ue0c9"
+                text: modelData.message
+                color: "#C96F46"
+                maximumLineCount: 3
+                // The cell's width less its margins and the icon.
+                textWidth: Math.max(0, (parent ? parent.width : 0) - 20)
+            }
+        }
+        Repeater {
+            model: card.look.timesCentred ? [card.look] : []
+            delegate: LessonTimes {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.alignment: Qt.AlignHCenter
+                look: modelData
+                separator: "-"
+                gap: 2
+            }
+        }
+    }
+
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: card.tapped(card.mapToItem(null, card.width / 2, card.height / 2))
     }
 }
