@@ -1,11 +1,9 @@
 // "Absenz" tab → an open absence → "Entschuldigen" → e-mail → send: the launcher receives the
 // "mailto:" address.
-#include "home_fixture.h"
-#include "navigation_window.h"
 #include "quick_item_search.h"
+#include "shown_pages.h"
 #include "vantor/snack_bar_service.h"
 
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,12 +33,10 @@ private slots:
 };
 
 void TestAbsencesJourney::excuseByEmail() {
-    setUpLook();
-    HomeViewFixture fixture;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = openNavigationWindow(engine, QSize(400, 800));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ShownPages pages;
+    QVERIFY(pages.isShown());
+    HomeViewFixture &fixture = pages.fixture;
+    QQuickWindow *window = pages.window;
     QQuickItem *root = window->contentItem();
 
     fixture.services().router()->goNamed(u"Absences"_s);

@@ -1,11 +1,9 @@
 // The semester list as shown: what the search leaves and which semester a tap opens.
 #include "app_state.h"
-#include "home_fixture.h"
-#include "navigation_window.h"
+#include "shown_pages.h"
 #include "vantor/nav/route_resolution.h"
 #include "vantor/nav/vt_router.h"
 
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -46,12 +44,10 @@ class TestSemesterListView : public QObject {
 
 private slots:
     void searchThenTapOpensTheShownSemester() {
-        setUpLook();
-        HomeViewFixture fixture;
-        QQmlApplicationEngine engine;
-        QQuickWindow *window = openNavigationWindow(engine, QSize(400, 800));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ShownPages pages;
+        QVERIFY(pages.isShown());
+        HomeViewFixture &fixture = pages.fixture;
+        QQuickWindow *window = pages.window;
         VTRouter *router = fixture.services().router();
         router->goNamed(u"SemesterNew"_s);
         // The backend's list: the current semester, then a past one.

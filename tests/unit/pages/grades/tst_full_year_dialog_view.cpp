@@ -3,12 +3,10 @@
 #include "full_year_course_edit_model.h"
 #include "full_year_courses_dialog.h"
 #include "full_year_courses_edit_model.h"
-#include "home_fixture.h"
-#include "navigation_window.h"
 #include "quick_item_search.h"
+#include "shown_pages.h"
 #include "vantor/nav/vt_router.h"
 
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -44,12 +42,10 @@ class TestFullYearDialogView : public QObject {
 
 private slots:
     void rowsAsShownAndTyped() {
-        setUpLook();
-        HomeViewFixture fixture;
-        QQmlApplicationEngine engine;
-        QQuickWindow *window = openNavigationWindow(engine, QSize(400, 800));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ShownPages pages;
+        QVERIFY(pages.isShown());
+        HomeViewFixture &fixture = pages.fixture;
+        QQuickWindow *window = pages.window;
         QCoro::Task<std::optional<Json>> opening = showFullYearCoursesDialog(
             fixture.services().context(), *parseJson(std::string_view(twoPairs)), u"HS 2026"_s, u"FS 2026"_s);
         QTRY_VERIFY(findVisibleNamed(window->contentItem(), u"FullYearCoursesEditWidget"_s));
