@@ -2,19 +2,17 @@
 
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "pages/grades/grade_write_notices.h"
 #include "pages/grades/grades_navigation.h"
 #include "pages/shared/record_fields.h"
 #include "vantor/json/json_field.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/number_text.h"
-#include "vantor/snack_bar_service.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int failureNoticeMs = 2000;
 
 // A whole number, or a text holding one (the demonstration course carries its id as text);
 // anything else is sent as null.
@@ -111,9 +109,7 @@ QCoro::Task<> EditCourseModel::saveAction() {
         services.router->pushNamed(u"Grades"_s);
     } else {
         log(u"Button_show_snack_bar"_s);
-        services.snackBars->show({.text = u"Es ist ein Fehler aufgetreten"_s,
-                                  .kind = NoticeKind::Alert,
-                                  .durationMs = failureNoticeMs});
+        showWriteFailed(services.snackBars);
     }
     emit changed();
 }

@@ -4,19 +4,18 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/grades/full_year_courses_edit/full_year_courses_dialog.h"
+#include "pages/grades/grade_write_notices.h"
 #include "pages/grades/grades_navigation.h"
 #include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/json_list_functions.h"
 #include "vantor/json/json_value.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
-#include "vantor/snack_bar_service.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int noticeMs = 2000;
 const QString unknown = u"unknown"_s;
 const QString incompatible = u"no"_s;
 const QString compatible = u"yes"_s;
@@ -164,15 +163,11 @@ QCoro::Task<> EditSemesterModel::saveSemester() {
         co_return;
     }
     log(u"Button_show_snack_bar"_s);
+    showPairingRefused(services.snackBars, response.statusCode);
     if (response.statusCode != 409) {
-        services.snackBars->show(
-            {.text = u"Es ist ein Fehler aufgetreten"_s, .kind = NoticeKind::Alert, .durationMs = noticeMs});
         emit changed();
         co_return;
     }
-    services.snackBars->show({.text = u"Die beiden Semester sind noch nicht kompatibel"_s,
-                              .kind = NoticeKind::Incompatible,
-                              .durationMs = noticeMs});
     log(u"Button_update_page_state"_s);
     m_compatibilityStatus = incompatible;
     emit changed();

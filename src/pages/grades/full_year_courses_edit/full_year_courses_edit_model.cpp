@@ -3,6 +3,7 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "full_year_course_edit_model.h"
+#include "pages/grades/grade_write_notices.h"
 #include "pages/shared/record_fields.h"
 #include "vantor/json/json_field.h"
 #include "vantor/kit/pending_action.h"
@@ -14,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int compatibleNoticeMs = 4000;
-constexpr int refusedNoticeMs = 2000;
 
 } // namespace
 
@@ -134,14 +134,7 @@ QCoro::Task<> FullYearCoursesEditModel::checkAction() {
         services.router->closeEntry(entryId, writeJsonText(weights));
         co_return;
     }
-    if (response.statusCode == 409)
-        services.snackBars->show({.text = u"Die beiden Semester sind noch nicht kompatibel"_s,
-                                  .kind = NoticeKind::Incompatible,
-                                  .durationMs = refusedNoticeMs});
-    else
-        services.snackBars->show({.text = u"Es ist ein Fehler aufgetreten"_s,
-                                  .kind = NoticeKind::Alert,
-                                  .durationMs = refusedNoticeMs});
+    showPairingRefused(services.snackBars, response.statusCode);
     emit changed();
 }
 
