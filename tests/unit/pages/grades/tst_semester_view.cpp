@@ -1,11 +1,14 @@
 #include "page_fixture.h"
 #include "semester_view_model.h"
+#include "started_page.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using SemesterViewPage = StartedPage<SemesterViewModel>;
 
 constexpr QRgb cyan = 0xFF02FFF4;
 constexpr QRgb magenta = 0xFFCE035F;
@@ -58,10 +61,8 @@ private slots:
         PageFixture f;
         const Json arguments =
             record.isEmpty() ? Json::object() : Json{{"semesterCourses", Json::parse(record.toStdString())}};
-        PageArguments pageArguments(u"SemesterViewWidget"_s, QUrl(), arguments);
-        SemesterViewModel model;
-        model.setPageArguments(&pageArguments);
-        model.setContext(f.context());
+        SemesterViewPage page(f, arguments);
+        const SemesterViewModel &model = page.model;
         QTEST(model.hasSemester(), "hasSemester");
         QTEST(model.periodName(), "title");
         QTEST(model.average(), "average");
@@ -74,11 +75,8 @@ private slots:
     // Every row opens its exams with the shown semester's period, whatever the current one is.
     void rowsOpenWithTheSemestersPeriod() {
         PageFixture f;
-        PageArguments pageArguments(u"SemesterViewWidget"_s, QUrl(),
-                                    Json{{"semesterCourses", Json::parse(pastSemester)}});
-        SemesterViewModel model;
-        model.setPageArguments(&pageArguments);
-        model.setContext(f.context());
+        SemesterViewPage page(f, Json{{"semesterCourses", Json::parse(pastSemester)}});
+        SemesterViewModel &model = page.model;
         model.openCourse(1);
         QCOMPARE(f.router.location().section(u'?', 0, 0), u"/exams2"_s);
         QCOMPARE(f.pageArguments().value("periodId", 0), 7);
@@ -89,11 +87,8 @@ private slots:
     // Hiding courses without an average is the store's, and the rows follow it.
     void rowsFollowTheHidingOfCoursesWithoutAverage() {
         PageFixture f;
-        PageArguments pageArguments(u"SemesterViewWidget"_s, QUrl(),
-                                    Json{{"semesterCourses", Json::parse(pastSemester)}});
-        SemesterViewModel model;
-        model.setPageArguments(&pageArguments);
-        model.setContext(f.context());
+        SemesterViewPage page(f, Json{{"semesterCourses", Json::parse(pastSemester)}});
+        SemesterViewModel &model = page.model;
         f.state.update([&f] { f.state.setIsNoGradeInvisible(true); });
         QCOMPARE(shownNames(model), QStringList{u"Latein"_s});
         f.state.update([&f] { f.state.setIsNoGradeInvisible(false); });
