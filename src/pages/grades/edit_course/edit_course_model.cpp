@@ -39,11 +39,11 @@ void EditCourseModel::contextSet() {
 
 void EditCourseModel::pageStarted() {
     // Start texts are the stored values' text forms, unfiltered ("null" for a missing one).
-    const Json record = course();
-    m_name = figureText(record, {"courseName"});
-    m_shortName = figureText(record, {"courseShort"});
-    m_weight = figureText(record, {"info", "weight"});
-    m_counts = recordFlag(record, {"courseCounts"});
+    m_course = routeValue("$.subject");
+    m_name = figureText(m_course, {"courseName"});
+    m_shortName = figureText(m_course, {"courseShort"});
+    m_weight = figureText(m_course, {"info", "weight"});
+    m_counts = recordFlag(m_course, {"courseCounts"});
     emit changed();
 }
 
@@ -69,8 +69,7 @@ void EditCourseModel::setCounts(bool counts) {
 }
 
 bool EditCourseModel::hasCourse() const {
-    const Json record = course();
-    return record.is_object() && getJsonField(record, "$.courseCounts").is_boolean();
+    return m_course.is_object() && getJsonField(m_course, "$.courseCounts").is_boolean();
 }
 
 bool EditCourseModel::writeDenied() const {
@@ -91,7 +90,7 @@ QCoro::Task<> EditCourseModel::saveAction() {
     const Json periodId = routeValue("$.periodId");
     const OptionalNumber period =
         periodId.is_number_integer() ? OptionalNumber(periodId.get<qint64>()) : std::nullopt;
-    const OptionalNumber courseId = courseIdOf(course());
+    const OptionalNumber courseId = courseIdOf(m_course);
     const OptionalText name = m_name;
     const OptionalText shortName = m_shortName;
     const OptionalText weight = m_weight;

@@ -58,9 +58,9 @@ protected:
     void pageStarted() override;
 
 private:
-    Json course() const { return routeValue("$.subject"); }
-
     QPointer<NoPermissionComponentModel> m_noPermissionModel;
+    // The route's course, read once when the page starts.
+    Json m_course;
     QString m_name;
     QString m_shortName;
     QString m_weight;

@@ -38,22 +38,21 @@ void EditSemesterModel::contextSet() {
 }
 
 void EditSemesterModel::pageStarted() {
-    const bool fullYear = recordIsFullYear();
-    m_isFullYear = fullYear;
-    m_yearName = fullYear ? figureText(semester(), {"info", "periodName"}) : QString();
+    m_semester = routeValue("$.semester");
+    m_isFullYear = recordIsFullYear();
+    m_yearName = m_isFullYear ? figureText(m_semester, {"info", "periodName"}) : QString();
     if (m_isFullYear)
         showPartnerChoice();
     emit changed();
 }
 
 bool EditSemesterModel::hasSemester() const {
-    const Json record = semester();
-    const Json *flag = recordValue(record, {"info", "isFullYear"});
+    const Json *flag = recordValue(m_semester, {"info", "isFullYear"});
     return flag && flag->is_boolean();
 }
 
 bool EditSemesterModel::recordIsFullYear() const {
-    return recordFlag(semester(), {"info", "isFullYear"});
+    return recordFlag(m_semester, {"info", "isFullYear"});
 }
 
 bool EditSemesterModel::writeDenied() const {
@@ -61,11 +60,11 @@ bool EditSemesterModel::writeDenied() const {
 }
 
 QString EditSemesterModel::periodName() const {
-    return figureText(semester(), {"info", "periodName"});
+    return figureText(m_semester, {"info", "periodName"});
 }
 
 QString EditSemesterModel::firstSemesterName() const {
-    return recordIsFullYear() ? figureText(semester(), {"info", "semester1Name"}) : periodName();
+    return recordIsFullYear() ? figureText(m_semester, {"info", "semester1Name"}) : periodName();
 }
 
 void EditSemesterModel::setIsFullYear(bool isFullYear) {
@@ -87,14 +86,13 @@ void EditSemesterModel::showPartnerChoice() {
     if (m_partnerShown)
         return;
     m_partnerShown = true;
-    const QString start = recordIsFullYear() ? figureText(semester(), {"info", "semester2Name"}) : QString();
+    const QString start = recordIsFullYear() ? figureText(m_semester, {"info", "semester2Name"}) : QString();
     const QSignalBlocker quiet(&m_partnerController);
     m_partnerController.setValue(start);
 }
 
 QStringList EditSemesterModel::partnerOptions() const {
-    const Json record = semester();
-    const Json *list = recordValue(record, {"semesterList"});
+    const Json *list = recordValue(m_semester, {"semesterList"});
     if (!list)
         return {};
     if (!list->is_array())

@@ -69,7 +69,6 @@ protected:
     void pageStarted() override;
 
 private:
-    Json semester() const { return routeValue("$.semester"); }
     bool recordIsFullYear() const;
     // The partner choice is shown while the switch is on; the first time it takes its start value.
     void showPartnerChoice();
@@ -78,6 +77,8 @@ private:
     QCoro::Task<> settlePairs();
 
     QPointer<NoPermissionComponentModel> m_noPermissionModel;
+    // The route's record, read once when the page starts.
+    Json m_semester;
     bool m_isFullYear = false;
     QString m_yearName;
     ChoiceFieldController m_partnerController;
