@@ -1,15 +1,13 @@
 #include "exam_navigation.h"
 
 #include "pages/pages.h"
-#include "vantor/nav/serialize_param.h"
+#include "vantor/json/json_value.h"
 #include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;
 
 QMap<QString, QString> examQuery(const Json &exam, std::optional<bool> isSemester) {
-    QMap<QString, QString> query;
-    if (const auto text = serializeParam(ParamValue(std::in_place_type<Json>, exam), ParamType::JSON))
-        query.insert(u"grade"_s, *text);
+    QMap<QString, QString> query{{u"grade"_s, writeJsonText(exam)}};
     if (isSemester)
         query.insert(u"isSemester"_s, *isSemester ? u"true"_s : u"false"_s);
     return query;

@@ -3,7 +3,7 @@
 #include "actions/shared_actions.h"
 #include "actions/shared_load.h"
 #include "app_state.h"
-#include "vantor/nav/serialize_param.h"
+#include "vantor/json/json_value.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -14,13 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QMap<QString, QString> recordParameter(const QString &name, const Json &record) {
-    QMap<QString, QString> parameters;
-    if (const auto text = serializeParam(ParamValue(std::in_place_type<Json>, record), ParamType::JSON))
-        parameters.insert(name, *text);
-    return parameters;
-}
 
 // The page's token renewal, noting whether it gave a new token.
 QCoro::Task<bool> renewNoting(AppContext context, std::shared_ptr<bool> renewed) {
@@ -109,9 +102,8 @@ void SemesterNewModel::openSemester(int row) {
         context().router->pushNamed(u"Grades"_s);
         return;
     }
-    QMap<QString, QString> parameters = recordParameter(u"semesterCourses"_s, card->record);
-    parameters.insert(u"isSemester"_s, u"true"_s);
-    context().router->pushNamed(u"Grades"_s, parameters);
+    context().router->pushNamed(
+        u"Grades"_s, {{u"semesterCourses"_s, writeJsonText(card->record)}, {u"isSemester"_s, u"true"_s}});
 }
 
 void SemesterNewModel::editSemester(int row) {
@@ -120,5 +112,5 @@ void SemesterNewModel::editSemester(int row) {
         return;
     log(u"SEMESTER_NEW_PAGE_Icon_028d8g2n_ON_TAP"_s);
     log(u"Icon_navigate_to"_s);
-    context().router->pushNamed(u"EditSemester"_s, recordParameter(u"semester"_s, card->record));
+    context().router->pushNamed(u"EditSemester"_s, {{u"semester"_s, writeJsonText(card->record)}});
 }
