@@ -4,6 +4,7 @@
 #include "pages/grades/course_component/course_list_model.h"
 #include "pages/grades/grades_load.h"
 #include "shell/page_model.h"
+#include "vantor/guarded_task.h"
 #include "vantor/kit/cards/no_permission_component_models.h"
 #include "vantor/kit/pending_action.h"
 
@@ -128,13 +129,4 @@ private:
 // An action whose outcome only tests read, as a view awaits it.
 template <typename T> QCoro::Task<> resultUnused(QCoro::Task<T> task) {
     co_await std::move(task);
-}
-
-// Runs an action of a view to its end; a failure ends it with a debug line.
-template <typename T> QCoro::Task<> gradesAction(QCoro::Task<T> task) {
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &error) {
-        qDebug() << "Grades page action failed:" << error.what();
-    }
 }

@@ -1,4 +1,5 @@
 #include "absences_model.h"
+#include "vantor/guarded_task.h"
 
 #include "absence_looks.h"
 #include "absences_answer.h"
@@ -60,15 +61,6 @@ const SummaryRow summary[] = {
     {u"Jokertage", "jokerdays", 0xFFD43EED}, {u"Schulanlässe", "schoolEvents", 0xFF4333E5},
 };
 
-// Runs a load to its end; a failure ends it with a debug line instead of reaching the loop.
-QCoro::Task<> runGuarded(QCoro::Task<LoadOutcome> load) {
-    try {
-        co_await std::move(load);
-    } catch (const std::exception &error) {
-        qDebug() << "Absences load failed:" << error.what();
-    }
-}
-
 } // namespace
 
 AbsencesModel::AbsencesModel(QObject *parent)
@@ -98,7 +90,7 @@ void AbsencesModel::pageStarted() {
     if (m_started)
         return;
     m_started = true;
-    runGuarded(loadAbsences());
+    runGuarded(loadAbsences(), "Absences load");
 }
 
 SharedLoad AbsencesModel::absencesLoad() {

@@ -46,7 +46,7 @@ void GradesModel::pageStarted() {
     if (m_started)
         return;
     m_started = true;
-    gradesAction(firstLoad());
+    runGuarded(firstLoad(), "Grades page action");
 }
 
 QCoro::Task<std::optional<bool>> GradesModel::firstLoad() {

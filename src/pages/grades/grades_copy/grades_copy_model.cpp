@@ -26,7 +26,7 @@ void GradesCopyModel::pageStarted() {
     if (m_started)
         return;
     m_started = true;
-    gradesAction(firstLoad());
+    runGuarded(firstLoad(), "Grades page action");
 }
 
 QCoro::Task<bool> GradesCopyModel::firstLoad() {

@@ -1,4 +1,5 @@
 #include "semester_new_model.h"
+#include "vantor/guarded_task.h"
 
 #include "actions/shared_actions.h"
 #include "actions/shared_load.h"
@@ -50,15 +51,7 @@ void SemesterNewModel::setSearchText(const QString &text) {
 
 void SemesterNewModel::pageStarted() {
     // After the first frame, as the page shows what is stored until the answer is in.
-    QTimer::singleShot(0, this, [this] { loadOnOpening(); });
-}
-
-QCoro::Task<> SemesterNewModel::loadOnOpening() {
-    try {
-        co_await load();
-    } catch (const std::exception &error) {
-        qDebug() << "Loading the semester list failed:" << error.what();
-    }
+    QTimer::singleShot(0, this, [this] { runGuarded(load(), "Loading the semester list"); });
 }
 
 QCoro::Task<bool> SemesterNewModel::load() {

@@ -38,7 +38,6 @@ protected:
 private:
     void followStore();
     const SemesterCard *shownCard(int row) const;
-    QCoro::Task<> loadOnOpening();
 
     SemesterCardsModel *m_cardsModel;
     SemesterSearchFilter *m_filter;

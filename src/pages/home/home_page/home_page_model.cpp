@@ -1,4 +1,5 @@
 #include "home_page/home_page_model.h"
+#include "vantor/guarded_task.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
@@ -70,17 +71,8 @@ std::optional<qint64> wholeNumber(const Json &parameters, const char *key) {
     return it->get<qint64>();
 }
 
-// Runs an action to its end; a failure ends it with a debug line instead of reaching the loop.
-template <typename T> QCoro::Task<> guarded(QCoro::Task<T> task) {
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &error) {
-        qDebug() << "Home page action failed:" << error.what();
-    }
-}
-
 template <typename T> void launch(QCoro::Task<T> task) {
-    guarded(std::move(task));
+    runGuarded(std::move(task), "Home page action");
 }
 
 // An action whose outcome only tests read, as a view awaits it.

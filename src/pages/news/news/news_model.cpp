@@ -1,4 +1,5 @@
 #include "news_model.h"
+#include "vantor/guarded_task.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
@@ -34,14 +35,6 @@ QCoro::Task<bool> renewForNews(AppContext context, QPointer<NewsModel> page) {
     co_return renewed;
 }
 
-QCoro::Task<> runGuarded(QCoro::Task<LoadOutcome> load) {
-    try {
-        co_await std::move(load);
-    } catch (const std::exception &error) {
-        qDebug() << "News load failed:" << error.what();
-    }
-}
-
 } // namespace
 
 NewsModel::NewsModel(QObject *parent)
@@ -66,7 +59,7 @@ void NewsModel::pageStarted() {
     if (m_started)
         return;
     m_started = true;
-    runGuarded(loadNews());
+    runGuarded(loadNews(), "News load");
 }
 
 void NewsModel::setSearchText(const QString &text) {
