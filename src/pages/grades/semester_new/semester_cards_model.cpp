@@ -3,6 +3,8 @@
 #include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/json_list_functions.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,18 +66,7 @@ void SemesterCardsModel::setSemesters(const Json &semesters) {
     if (semesters.is_array())
         for (const Json &record : semesters)
             cards.append(semesterCard(record));
-    if (cards.size() != m_cards.size()) {
-        beginResetModel();
-        m_cards = std::move(cards);
-        endResetModel();
-        return;
-    }
-    for (qsizetype i = 0; i < cards.size(); ++i) {
-        if (cards.at(i) == m_cards.at(i))
-            continue;
-        m_cards[i] = std::move(cards[i]);
-        emit dataChanged(index(int(i)), index(int(i)));
-    }
+    replaceRows(m_cards, std::move(cards), std::equal_to<SemesterCard>());
 }
 
 void SemesterSearchFilter::setSearchText(const QString &text) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "pages/shared/row_list_model.h"
 #include "vantor/json/json_value.h"
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QList>
 #include <QSortFilterProxyModel>
@@ -24,7 +24,7 @@ struct SemesterCard {
 SemesterCard semesterCard(const Json &record);
 
 // The cards of the stored semester list, in its order.
-class SemesterCardsModel : public QAbstractListModel {
+class SemesterCardsModel : public RowListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The semester list makes its cards")
@@ -32,7 +32,7 @@ class SemesterCardsModel : public QAbstractListModel {
 public:
     enum Role { NameRole = Qt::UserRole + 1, BadgesRole, FiguresRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RowListModel::RowListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
