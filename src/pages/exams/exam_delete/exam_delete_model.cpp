@@ -51,10 +51,9 @@ QCoro::Task<> ExamDeleteModel::removeAction() {
                      .isSemester = semester,
                      .pushGrades = true,
                      .beforeNavigate = [services, entryId] { services.router->closeEntry(entryId); }};
-    const AfterWriteResults results = co_await runAfterWriteChain(std::move(chain), response);
+    co_await runAfterWriteChain(std::move(chain), response);
     if (!self)
         co_return;
-    m_afterWrite = results;
     m_deleting = false;
     emit changed();
 }

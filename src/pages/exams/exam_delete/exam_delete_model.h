@@ -23,7 +23,6 @@ public:
     bool writeDenied() const;
 
     const std::optional<ApiCallResponse> &deleteResult() const { return m_deleteResult; }
-    const AfterWriteResults &afterWrite() const { return m_afterWrite; }
 
     Q_INVOKABLE void cancel();
     // A second tap while a delete runs sends nothing.
@@ -37,5 +36,4 @@ private:
     int m_entryId = 0;
     bool m_deleting = false;
     std::optional<ApiCallResponse> m_deleteResult;
-    AfterWriteResults m_afterWrite;
 };

@@ -37,36 +37,30 @@ void navigate(const AfterWrite &chain, const QString &routeName, bool push) {
 
 } // namespace
 
-QCoro::Task<AfterWriteResults> runAfterWriteChain(AfterWrite chain, ApiCallResponse response) {
-    AfterWriteResults results;
+QCoro::Task<> runAfterWriteChain(AfterWrite chain, ApiCallResponse response) {
     if (!response.succeeded()) {
         notify(chain, u"Fehlgeschlagen"_s, NoticeKind::Alert, noticeMs);
-        co_return results;
+        co_return;
     }
     if (!chain.isSemester.value_or(false)) {
         navigate(chain, u"Grades"_s, chain.pushGrades);
-        co_return results;
+        co_return;
     }
     log(chain, u"Button_action_block"_s);
     bool reloaded = co_await fetchSemester(chain.context);
-    results.semesterReloaded = reloaded;
     int durationMs = noticeMs;
     if (!reloaded) {
         log(chain, u"Button_action_block"_s);
-        const bool renewed = co_await refreshToken(chain.context);
-        results.tokenRefreshed = renewed;
-        if (renewed) {
+        if (co_await refreshToken(chain.context)) {
             log(chain, u"Button_action_block"_s);
             reloaded = co_await fetchSemester(chain.context);
-            results.semesterReloadedAgain = reloaded;
             durationMs = noticeAfterRenewalMs;
         }
     }
     if (!reloaded) {
         notify(chain, u"Fehlgeschlagen"_s, NoticeKind::Failure, noticeMs);
-        co_return results;
+        co_return;
     }
     notify(chain, u"Semester aktualisiert!"_s, NoticeKind::Success, durationMs);
     navigate(chain, u"SemesterNew"_s, false);
-    co_return results;
 }

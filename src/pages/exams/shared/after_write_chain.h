@@ -10,13 +10,6 @@
 #include <functional>
 #include <optional>
 
-// What the chain ran after an exam write, in its order; none for a step it did not reach.
-struct AfterWriteResults {
-    std::optional<bool> semesterReloaded;
-    std::optional<bool> tokenRefreshed;
-    std::optional<bool> semesterReloadedAgain;
-};
-
 struct AfterWrite {
     AppContext context;
     // The writing page. Once it is closed the chain still reloads (the store gets the answer)
@@ -33,4 +26,4 @@ struct AfterWrite {
 // After an exam write: a refused write shows "Fehlgeschlagen"; an accepted one opens the grades
 // tab, or for a past semester reloads the semester list (one token renewal and one more reload
 // when that fails) and goes to it.
-QCoro::Task<AfterWriteResults> runAfterWriteChain(AfterWrite chain, ApiCallResponse response);
+QCoro::Task<> runAfterWriteChain(AfterWrite chain, ApiCallResponse response);

@@ -104,13 +104,7 @@ QCoro::Task<> ExamFormModel::saveAction() {
     const AppContext services = context();
     const std::optional<bool> semester = isSemester();
     const ApiCallResponse response = co_await sendWrite();
-    if (self)
-        m_writeResult = response;
     // A named chain: g++ 12 miscompiles a braced temporary inside a co_await expression.
     AfterWrite chain{.context = services, .page = QPointer<QObject>(self.data()), .isSemester = semester};
-    const AfterWriteResults results = co_await runAfterWriteChain(std::move(chain), response);
-    if (!self)
-        co_return;
-    m_afterWrite = results;
-    emit changed();
+    co_await runAfterWriteChain(std::move(chain), response);
 }

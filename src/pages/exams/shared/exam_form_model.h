@@ -51,9 +51,6 @@ public:
     int titleMaxLength() const;
     NoPermissionComponentModel *noPermissionModel() const { return m_noPermissionModel; }
 
-    const std::optional<ApiCallResponse> &writeResult() const { return m_writeResult; }
-    const AfterWriteResults &afterWrite() const { return m_afterWrite; }
-
     // The date button: the date sheet, and what it gave back when it closed.
     Q_INVOKABLE PendingAction *pickDate();
     QCoro::Task<> pickDateAction();
@@ -80,6 +77,4 @@ private:
     QString m_weight = QStringLiteral("1.0");
     bool m_counts = true;
     QString m_notes;
-    std::optional<ApiCallResponse> m_writeResult;
-    AfterWriteResults m_afterWrite;
 };

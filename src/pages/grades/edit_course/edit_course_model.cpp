@@ -102,7 +102,6 @@ QCoro::Task<> EditCourseModel::saveAction() {
     // A page closed meanwhile shows nothing and navigates nowhere.
     if (!self)
         co_return;
-    m_saveResponse = response;
     if (response.succeeded()) {
         log(u"Button_navigate_to"_s);
         services.router->pushNamed(u"Grades"_s);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/api_requests/api_manager.h"
 #include "shell/page_model.h"
 #include "vantor/kit/cards/no_permission_component_models.h"
 
@@ -45,7 +44,6 @@ public:
     // Parents read grades but never write them.
     bool writeDenied() const;
     NoPermissionComponentModel *noPermissionModel() const { return m_noPermissionModel; }
-    const std::optional<ApiCallResponse> &saveResponse() const { return m_saveResponse; }
 
     // "Speichern".
     Q_INVOKABLE PendingAction *save();
@@ -65,5 +63,4 @@ private:
     QString m_shortName;
     QString m_weight;
     bool m_counts = false;
-    std::optional<ApiCallResponse> m_saveResponse;
 };

@@ -56,7 +56,6 @@ public:
     QString compatibilityStatus() const { return m_compatibilityStatus; }
     QString saveButtonLabel() const;
     const Json &courseWeights() const { return m_courseWeights; }
-    const std::optional<ApiCallResponse> &editResponse() const { return m_editResponse; }
 
     Q_INVOKABLE PendingAction *save();
     QCoro::Task<> saveSemester();

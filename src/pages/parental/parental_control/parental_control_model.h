@@ -50,8 +50,6 @@ public:
     Q_INVOKABLE void editAccount();
     Q_INVOKABLE void back();
 
-    void dispose() override {}
-
 protected:
     void contextSet() override;
     void pageStarted() override;

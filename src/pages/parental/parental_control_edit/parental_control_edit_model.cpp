@@ -74,8 +74,6 @@ QCoro::Task<bool> ParentalControlEditModel::saveAccount() {
     }
     if (!self)
         co_return saved;
-    m_saveResponse = response;
-    emit changed();
     if (saved) {
         log(u"Button_show_snack_bar"_s);
         context.snackBars->show({u"Account erstellt/aktualisiert"_s, NoticeKind::Success, noticeMs});

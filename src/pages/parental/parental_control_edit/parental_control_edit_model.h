@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/api_requests/api_manager.h"
 #include "pages/parental/student_only_page_model.h"
 #include "vantor/kit/pending_action.h"
 
@@ -44,10 +43,6 @@ public:
     Q_INVOKABLE PendingAction *save();
     Q_INVOKABLE void back();
 
-    const std::optional<ApiCallResponse> &saveResponse() const { return m_saveResponse; }
-
-    void dispose() override {}
-
 protected:
     void pageStarted() override;
 
@@ -56,5 +51,4 @@ private:
     std::optional<bool> m_timetableShared;
     std::optional<bool> m_gradesShared;
     std::optional<bool> m_absencesShared;
-    std::optional<ApiCallResponse> m_saveResponse;
 };
