@@ -2,6 +2,7 @@
 
 #include "absence_looks.h"
 #include "pages/pages.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;
@@ -25,23 +26,23 @@ void AbsenceComponentModel::setHideButton(bool hide) {
 }
 
 QString AbsenceComponentModel::course() const {
-    return absenceText(m_absence, "Kurs_Anlass");
+    return figureText(m_absence, {"Kurs_Anlass"});
 }
 
 QString AbsenceComponentModel::teacher() const {
-    return absenceText(m_absence, "Lehrperson");
+    return figureText(m_absence, {"Lehrperson"});
 }
 
 QString AbsenceComponentModel::status() const {
-    return absenceText(m_absence, "Status");
+    return figureText(m_absence, {"Status"});
 }
 
 QString AbsenceComponentModel::date() const {
-    return absenceText(m_absence, "Datum");
+    return figureText(m_absence, {"Datum"});
 }
 
 QString AbsenceComponentModel::time() const {
-    return absenceText(m_absence, "Zeit_Anzahl_Lekt");
+    return figureText(m_absence, {"Zeit_Anzahl_Lekt"});
 }
 
 QColor AbsenceComponentModel::pillTextColor() const {
@@ -53,7 +54,7 @@ QColor AbsenceComponentModel::pillColor() const {
 }
 
 bool AbsenceComponentModel::showsButton() const {
-    return absenceFlag(m_absence, "isAbsence") && !m_hideButton;
+    return recordFlag(m_absence, {"isAbsence"}) && !m_hideButton;
 }
 
 QCoro::Task<> AbsenceComponentModel::excuseAction() {

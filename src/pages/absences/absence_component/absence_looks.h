@@ -3,14 +3,6 @@
 #include "vantor/json/json_value.h"
 
 #include <QColor>
-#include <QString>
-
-// A flag of an absence record: only a JSON true counts as set, so a missing key or a value that
-// is not a flag reads as the flag's false case.
-bool absenceFlag(const Json &record, const char *key);
-
-// The text form of a record's key; "null" when it is absent.
-QString absenceText(const Json &record, const char *key);
 
 struct PillColours {
     QColor text;

@@ -1,6 +1,7 @@
 #include "absence_entries_model.h"
 
 #include "absence_looks.h"
+#include "pages/shared/record_fields.h"
 
 AbsenceEntriesModel::AbsenceEntriesModel(List list, QObject *parent)
     : QAbstractListModel(parent)
@@ -28,18 +29,20 @@ QVariant AbsenceEntriesModel::data(const QModelIndex &index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const Json &entry = record(index.row());
-    const PillColours pill = m_list == List::Absences ? absencesListPill(entry) : otherListPill(entry);
+    const auto pill = [this, &entry] {
+        return m_list == List::Absences ? absencesListPill(entry) : otherListPill(entry);
+    };
     switch (role) {
     case CourseRole:
-        return absenceText(entry, "Kurs_Anlass");
+        return figureText(entry, {"Kurs_Anlass"});
     case DateRole:
-        return absenceText(entry, "Datum");
+        return figureText(entry, {"Datum"});
     case StatusRole:
-        return absenceText(entry, "Status");
+        return figureText(entry, {"Status"});
     case PillTextColorRole:
-        return pill.text;
+        return pill().text;
     case PillColorRole:
-        return pill.background;
+        return pill().background;
     default:
         return {};
     }

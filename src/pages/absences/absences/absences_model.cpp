@@ -1,5 +1,4 @@
 #include "absences_model.h"
-#include "vantor/guarded_task.h"
 
 #include "absence_looks.h"
 #include "absences_answer.h"
@@ -7,6 +6,8 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/pages.h"
+#include "pages/shared/record_fields.h"
+#include "vantor/guarded_task.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -184,7 +185,7 @@ QVariantList AbsencesModel::summaryRows() const {
     for (const SummaryRow &row : summary) {
         const bool total = QStringView(row.label) == u"Total";
         rows.append(QVariantMap{{u"label"_s, QString::fromUtf16(row.label)},
-                                {u"value"_s, absenceText(info, row.key)},
+                                {u"value"_s, figureText(info, {row.key})},
                                 {u"valueColor"_s, QColor::fromRgba(row.colour)},
                                 {u"labelColor"_s, total ? QColor(Qt::white) : QColor::fromRgba(0xFF95A1AC)},
                                 {u"pixelSize"_s, total ? 25 : 14}});

@@ -1,5 +1,4 @@
 #include "home_page/home_page_model.h"
-#include "vantor/guarded_task.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
@@ -13,6 +12,7 @@
 #include "shell/app_services.h"
 #include "timetable_portrait_lesson/lesson_tap.h"
 #include "vantor/custom_functions/timetable_functions.h"
+#include "vantor/guarded_task.h"
 #include "vantor/instant_timer.h"
 #include "vantor/nav/page_arguments.h"
 #include "vantor/random_integer.h"

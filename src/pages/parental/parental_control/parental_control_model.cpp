@@ -3,6 +3,7 @@
 #include "app_state.h"
 #include "pages/parental/parent_account_record.h"
 #include "pages/parental/text_sharing.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;
@@ -28,23 +29,23 @@ Json ParentalControlModel::record() const {
 }
 
 QString ParentalControlModel::school() const {
-    return parentAccountText(record(), "school");
+    return figureText(record(), {"school"});
 }
 
 QString ParentalControlModel::email() const {
-    return parentAccountText(record(), "email");
+    return figureText(record(), {"email"});
 }
 
 QString ParentalControlModel::profileName() const {
-    return parentAccountText(record(), "profileName");
+    return figureText(record(), {"profileName"});
 }
 
 QString ParentalControlModel::code() const {
-    return parentAccountText(record(), "code");
+    return figureText(record(), {"code"});
 }
 
 bool ParentalControlModel::codeShareable() const {
-    return hasParentCode(record());
+    return presenceFlag(record(), {"code"});
 }
 
 QCoro::Task<std::optional<ParentAccountLoad>> ParentalControlModel::onLoad() {

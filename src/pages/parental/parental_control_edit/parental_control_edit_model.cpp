@@ -3,6 +3,7 @@
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/parental/parent_account_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -19,7 +20,7 @@ ParentalControlEditModel::ParentalControlEditModel(QObject *parent)
 
 void ParentalControlEditModel::pageStarted() {
     const Json stored = context().appState->ParentAccountData();
-    setName(parentAccountText(stored, "profileName"));
+    setName(figureText(stored, {"profileName"}));
     m_timetableShared = parentAccountFlag(stored, "isTimetable");
     m_gradesShared = parentAccountFlag(stored, "isGrades");
     m_absencesShared = parentAccountFlag(stored, "isAbsences");
