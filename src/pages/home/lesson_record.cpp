@@ -1,28 +1,20 @@
 #include "pages/home/lesson_record.h"
 
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/timetable_functions.h"
 
 using namespace Qt::StringLiterals;
 
-const Json *presentMember(const Json &object, const char *key) {
-    if (!object.is_object())
-        return nullptr;
-    const auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
-}
-
 bool hasLessonField(const Json &lesson, const char *key) {
-    return presentMember(lesson, key) != nullptr;
+    return presenceFlag(lesson, {key});
 }
 
 bool lessonFlag(const Json &lesson, const char *key) {
-    const Json *value = presentMember(lesson, key);
-    return value && value->is_boolean() && value->get<bool>();
+    return recordFlag(lesson, {key});
 }
 
 QString lessonText(const Json &lesson, const char *key) {
-    const Json *value = presentMember(lesson, key);
-    return value ? jsonTextForm(*value) : u"null"_s;
+    return figureText(lesson, {key});
 }
 
 QVariantMap toVariantMap(const LessonLook &look) {
@@ -65,7 +57,7 @@ LessonLook commonLessonLook(const Json &lesson) {
     look.titleStruck = lessonFlag(lesson, "isCancelled");
     look.start = lessonText(lesson, "lessonStart");
     look.end = lessonText(lesson, "lessonEnd");
-    const Json *start = presentMember(lesson, "lessonStart");
+    const Json *start = recordValue(lesson, {"lessonStart"});
     look.timeColor = isTimeEarly(start ? *start : Json()) ? LessonColor::primary : LessonColor::secondaryText;
     return look;
 }
@@ -88,12 +80,12 @@ QString lessonBadge(const Json &lesson) {
 bool showsLunchIcon(const Json &lesson) {
     if (!lessonFlag(lesson, "isLunchLesson"))
         return false;
-    const Json *menu = presentMember(lesson, "menu");
+    const Json *menu = recordValue(lesson, {"menu"});
     if (!menu)
         return false;
     if (lessonText(*menu, "type") == u"none"_s)
         return false;
-    const Json *meals = presentMember(*menu, "menu");
+    const Json *meals = recordValue(*menu, {"menu"});
     return meals && meals->is_array() && !meals->empty() && !meals->front().is_null();
 }
 

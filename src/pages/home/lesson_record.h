@@ -21,10 +21,6 @@ constexpr QRgb noSubject = 0xFFA15D00; // an entry without a subject; reservatio
 constexpr QRgb transparent = 0x00000000;
 } // namespace LessonColor
 
-// The member of an object under key; none when the value is no object, the key is absent or it
-// holds null.
-const Json *presentMember(const Json &object, const char *key);
-
 // Reads of one timetable entry. A key holding null counts as absent. A flag that is missing or
 // not a boolean reads as false, so a malformed entry is drawn as an ordinary one.
 bool hasLessonField(const Json &lesson, const char *key);

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "pages/home/lesson_record.h"
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/timetable_functions.h"
 #include "vantor/json/json_field.h"
 
@@ -17,9 +18,9 @@ Json asList(const Json &value) {
 } // namespace
 
 std::optional<TimetableWeek> readTimetableWeek(const Json &body) {
-    const Json *data = presentMember(body, "data");
-    const Json *info = presentMember(body, "info");
-    const Json *activeIndexValue = info ? presentMember(*info, "activeIndex") : nullptr;
+    const Json *data = recordValue(body, {"data"});
+    const Json *info = recordValue(body, {"info"});
+    const Json *activeIndexValue = info ? recordValue(*info, {"activeIndex"}) : nullptr;
     const CastResult activeIndex =
         castToType(JsonKind::WholeNumber, activeIndexValue ? *activeIndexValue : Json());
     if (!data || !isTimetableWeek(*data) || activeIndex.failed || activeIndex.value.is_null())
@@ -37,9 +38,9 @@ std::optional<TimetableAnswer> readTimetableAnswer(const std::optional<Json> &bo
     if (!body)
         return std::nullopt;
     std::optional<TimetableWeek> week = readTimetableWeek(*body);
-    const Json *info = presentMember(*body, "info");
-    const Json *dayDates = info ? presentMember(*info, "dayDates") : nullptr;
-    const Json *landscape = presentMember(*body, "dataLandscape");
+    const Json *info = recordValue(*body, {"info"});
+    const Json *dayDates = info ? recordValue(*info, {"dayDates"}) : nullptr;
+    const Json *landscape = recordValue(*body, {"dataLandscape"});
     if (!week || !dayDates || !landscape)
         return std::nullopt;
 
