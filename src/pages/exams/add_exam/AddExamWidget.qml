@@ -25,8 +25,8 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: pageModel.writeDenied
-        model: pageModel.noPermissionModel
+        visible: pageModel.accessDenied
+        model: pageModel.noPermissionComponentModel
     }
 
     ExamForm {
@@ -34,7 +34,7 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !pageModel.writeDenied
+        visible: !pageModel.accessDenied
         formModel: pageModel
         heading: "Neue Prüfung"
         nameHint: "Prüfungs Name"

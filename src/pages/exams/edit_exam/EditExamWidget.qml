@@ -26,8 +26,8 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: pageModel.writeDenied
-        model: pageModel.noPermissionModel
+        visible: pageModel.accessDenied
+        model: pageModel.noPermissionComponentModel
     }
 
     EmptyExamsWidget {
@@ -35,7 +35,7 @@ TafeloPage {
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 48, 600)
-        visible: !pageModel.writeDenied && !pageModel.hasExam
+        visible: !pageModel.accessDenied && !pageModel.hasExam
     }
 
     ExamForm {
@@ -43,7 +43,7 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !pageModel.writeDenied && pageModel.hasExam
+        visible: !pageModel.accessDenied && pageModel.hasExam
         formModel: pageModel
         heading: "Prüfung Bearbeiten"
         nameHint: "Name"

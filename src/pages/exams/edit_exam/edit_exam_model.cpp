@@ -56,7 +56,7 @@ PendingAction *EditExamModel::deleteExam() {
 }
 
 QCoro::Task<> EditExamModel::deleteExamAction() {
-    if (writeDenied() || !hasExam())
+    if (accessDenied() || !hasExam())
         co_return;
     log(u"EDIT_EXAM_PAGE_delete_outline_ICN_ON_TAP"_s);
     log(u"IconButton_alert_dialog"_s);

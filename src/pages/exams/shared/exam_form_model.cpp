@@ -11,8 +11,7 @@
 using namespace Qt::StringLiterals;
 
 void ExamFormModel::contextSet() {
-    if (!m_noPermissionModel)
-        m_noPermissionModel = createNoPermissionComponentModel(context().router, context().analytics, this);
+    StudentOnlyPageModel::contextSet();
     connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
@@ -43,10 +42,6 @@ void ExamFormModel::setNotes(const QString &notes) {
 void ExamFormModel::setCounts(bool counts) {
     m_counts = counts;
     emit changed();
-}
-
-bool ExamFormModel::writeDenied() const {
-    return context().appState && context().appState->isParentalMode();
 }
 
 QRegularExpression ExamFormModel::numberPattern() const {
@@ -96,7 +91,7 @@ PendingAction *ExamFormModel::save() {
 }
 
 QCoro::Task<> ExamFormModel::saveAction() {
-    if (writeDenied())
+    if (accessDenied())
         co_return;
     for (const QString &event : saveEvents())
         log(event);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "after_write_chain.h"
-#include "shell/page_model.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
+#include "pages/shared/student_only_page_model.h"
 
 #include <QRegularExpression>
 
@@ -13,7 +12,7 @@ class PendingAction;
 // The form of the add and edit pages: name, date, grade, weight, "Note zählt" and notes; saving
 // sends the page's write and runs the after-write chain. Nothing is trimmed or converted: the
 // numbers are sent as typed.
-class ExamFormModel : public PageModel {
+class ExamFormModel : public StudentOnlyPageModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the exam forms")
@@ -23,13 +22,11 @@ class ExamFormModel : public PageModel {
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
     Q_PROPERTY(bool counts READ counts WRITE setCounts NOTIFY changed)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
-    Q_PROPERTY(bool writeDenied READ writeDenied NOTIFY changed)
     Q_PROPERTY(QRegularExpression numberPattern READ numberPattern CONSTANT)
     Q_PROPERTY(int titleMaxLength READ titleMaxLength CONSTANT)
-    Q_PROPERTY(NoPermissionComponentModel *noPermissionModel READ noPermissionModel NOTIFY changed)
 
 public:
-    using PageModel::PageModel;
+    using StudentOnlyPageModel::StudentOnlyPageModel;
 
     QString title() const { return m_title; }
     // A name longer than the field admits is refused; the field keeps the old one.
@@ -45,11 +42,8 @@ public:
     void setCounts(bool counts);
     virtual QString dateText() const = 0;
     const std::optional<QString> &datePicked() const { return m_datePicked; }
-    // Parents read exams but never write them.
-    bool writeDenied() const;
     QRegularExpression numberPattern() const;
     int titleMaxLength() const;
-    NoPermissionComponentModel *noPermissionModel() const { return m_noPermissionModel; }
 
     // The date button: the date sheet, and what it gave back when it closed.
     Q_INVOKABLE PendingAction *pickDate();
@@ -70,7 +64,6 @@ protected:
                 const QString &notes);
 
 private:
-    QPointer<NoPermissionComponentModel> m_noPermissionModel;
     QString m_title;
     std::optional<QString> m_datePicked;
     QString m_grade;

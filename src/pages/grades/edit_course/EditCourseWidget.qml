@@ -34,8 +34,8 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: pageModel.writeDenied
-        model: pageModel.noPermissionModel
+        visible: pageModel.accessDenied
+        model: pageModel.noPermissionComponentModel
     }
 
     EmptyGradesWidget {
@@ -43,7 +43,7 @@ TafeloPage {
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 48, 600)
-        visible: !pageModel.writeDenied && !pageModel.hasCourse
+        visible: !pageModel.accessDenied && !pageModel.hasCourse
     }
 
     Flickable {
@@ -52,7 +52,7 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !pageModel.writeDenied && pageModel.hasCourse
+        visible: !pageModel.accessDenied && pageModel.hasCourse
         clip: true
         contentHeight: cards.implicitHeight + 24 + 30
         boundsBehavior: Flickable.StopAtBounds

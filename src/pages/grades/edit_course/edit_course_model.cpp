@@ -28,11 +28,10 @@ std::optional<qint64> courseIdOf(const Json &course) {
 } // namespace
 
 EditCourseModel::EditCourseModel(QObject *parent)
-    : PageModel(u"EditCourseWidget"_s, u"EditCourse"_s, parent) {}
+    : StudentOnlyPageModel(u"EditCourseWidget"_s, u"EditCourse"_s, parent) {}
 
 void EditCourseModel::contextSet() {
-    if (!m_noPermissionModel)
-        m_noPermissionModel = createNoPermissionComponentModel(context().router, context().analytics, this);
+    StudentOnlyPageModel::contextSet();
     connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
@@ -72,16 +71,12 @@ bool EditCourseModel::hasCourse() const {
     return m_course.is_object() && getJsonField(m_course, "$.courseCounts").is_boolean();
 }
 
-bool EditCourseModel::writeDenied() const {
-    return context().appState && context().appState->isParentalMode();
-}
-
 PendingAction *EditCourseModel::save() {
     return PendingAction::start(saveAction());
 }
 
 QCoro::Task<> EditCourseModel::saveAction() {
-    if (writeDenied() || !hasCourse())
+    if (accessDenied() || !hasCourse())
         co_return;
     log(u"EDIT_COURSE_PAGE_SPEICHERN_BTN_ON_TAP"_s);
     log(u"Button_backend_call"_s);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "shell/page_model.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
+#include "pages/shared/student_only_page_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -12,7 +11,7 @@ class PendingAction;
 
 // The course editor: name, short name, weight and "Note zählt" of the route's course ("subject"),
 // sent on "Speichern" with the route's period. The texts are sent as typed.
-class EditCourseModel : public PageModel {
+class EditCourseModel : public StudentOnlyPageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
@@ -20,8 +19,6 @@ class EditCourseModel : public PageModel {
     Q_PROPERTY(QString weight READ weight WRITE setWeight NOTIFY changed)
     Q_PROPERTY(bool counts READ counts WRITE setCounts NOTIFY changed)
     Q_PROPERTY(bool hasCourse READ hasCourse NOTIFY changed)
-    Q_PROPERTY(bool writeDenied READ writeDenied NOTIFY changed)
-    Q_PROPERTY(NoPermissionComponentModel *noPermissionModel READ noPermissionModel NOTIFY changed)
 
 public:
     static constexpr int shortNameMaxLength = 4;
@@ -41,9 +38,6 @@ public:
     // The page edits a course object whose "courseCounts" is a flag; anything else (a tapped
     // notification carries no course) leaves nothing to edit.
     bool hasCourse() const;
-    // Parents read grades but never write them.
-    bool writeDenied() const;
-    NoPermissionComponentModel *noPermissionModel() const { return m_noPermissionModel; }
 
     // "Speichern".
     Q_INVOKABLE PendingAction *save();
@@ -56,7 +50,6 @@ protected:
     void pageStarted() override;
 
 private:
-    QPointer<NoPermissionComponentModel> m_noPermissionModel;
     // The route's course, read once when the page starts.
     Json m_course;
     QString m_name;

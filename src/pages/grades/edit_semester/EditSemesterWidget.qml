@@ -38,8 +38,8 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: pageModel.writeDenied
-        model: pageModel.noPermissionModel
+        visible: pageModel.accessDenied
+        model: pageModel.noPermissionComponentModel
     }
 
     EmptyGradesWidget {
@@ -47,7 +47,7 @@ TafeloPage {
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 48, 600)
-        visible: !pageModel.writeDenied && !pageModel.hasSemester
+        visible: !pageModel.accessDenied && !pageModel.hasSemester
     }
 
     Flickable {
@@ -56,7 +56,7 @@ TafeloPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !pageModel.writeDenied && pageModel.hasSemester
+        visible: !pageModel.accessDenied && pageModel.hasSemester
         clip: true
         contentHeight: card.height + 24 + 30
         boundsBehavior: Flickable.StopAtBounds

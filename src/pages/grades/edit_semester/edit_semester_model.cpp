@@ -23,7 +23,7 @@ const QString compatible = u"yes"_s;
 } // namespace
 
 EditSemesterModel::EditSemesterModel(QObject *parent)
-    : PageModel(u"EditSemesterWidget"_s, u"EditSemester"_s, parent) {
+    : StudentOnlyPageModel(u"EditSemesterWidget"_s, u"EditSemester"_s, parent) {
     connect(&m_partnerController, &ChangeNotifier::changed, this, [this] {
         forgetPassedCheck();
         emit changed();
@@ -31,8 +31,7 @@ EditSemesterModel::EditSemesterModel(QObject *parent)
 }
 
 void EditSemesterModel::contextSet() {
-    if (!m_noPermissionModel)
-        m_noPermissionModel = createNoPermissionComponentModel(context().router, context().analytics, this);
+    StudentOnlyPageModel::contextSet();
     connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
@@ -53,10 +52,6 @@ bool EditSemesterModel::hasSemester() const {
 
 bool EditSemesterModel::recordIsFullYear() const {
     return recordFlag(m_semester, {"info", "isFullYear"});
-}
-
-bool EditSemesterModel::writeDenied() const {
-    return context().appState && context().appState->isParentalMode();
 }
 
 QString EditSemesterModel::periodName() const {
@@ -130,7 +125,7 @@ PendingAction *EditSemesterModel::save() {
 }
 
 QCoro::Task<> EditSemesterModel::saveSemester() {
-    if (writeDenied() || !hasSemester())
+    if (accessDenied() || !hasSemester())
         co_return;
     log(u"EDIT_SEMESTER_KOMPATIBILITT_BERPRFEN_BTN"_s);
     log(u"Button_backend_call"_s);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "backend/api_requests/api_manager.h"
-#include "shell/page_model.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
+#include "pages/shared/student_only_page_model.h"
 #include "vantor/kit/choice_controllers.h"
 
 #include <QCoro/QCoroTask>
@@ -15,12 +14,10 @@ class PendingAction;
 // The semester editor: pairs the route's semester with a partner into a named full year. The
 // backend refuses a pairing whose courses do not match yet (409); the compatibility dialog then
 // settles the pairs, and the next save sends them.
-class EditSemesterModel : public PageModel {
+class EditSemesterModel : public StudentOnlyPageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasSemester READ hasSemester NOTIFY changed)
-    Q_PROPERTY(bool writeDenied READ writeDenied NOTIFY changed)
-    Q_PROPERTY(NoPermissionComponentModel *noPermissionModel READ noPermissionModel NOTIFY changed)
     Q_PROPERTY(QString periodName READ periodName NOTIFY changed)
     Q_PROPERTY(bool isFullYear READ isFullYear WRITE setIsFullYear NOTIFY changed)
     Q_PROPERTY(QString yearName READ yearName WRITE setYearName NOTIFY changed)
@@ -35,9 +32,6 @@ public:
     // A record that is an object whose "isFullYear" is a flag; a tapped notification, or the
     // grades tab while no semester is current, opens the page without one.
     bool hasSemester() const;
-    // Parents read grades but never write them.
-    bool writeDenied() const;
-    NoPermissionComponentModel *noPermissionModel() const { return m_noPermissionModel; }
     QString periodName() const;
     // The record's first semester: its "semester1Name" when it is a full year already, else its
     // own name, whatever the switch says.
@@ -75,7 +69,6 @@ private:
     void forgetPassedCheck();
     QCoro::Task<> settlePairs();
 
-    QPointer<NoPermissionComponentModel> m_noPermissionModel;
     // The route's record, read once when the page starts.
     Json m_semester;
     bool m_isFullYear = false;

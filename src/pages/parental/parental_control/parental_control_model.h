@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/parental/parental_access_entry.h"
-#include "pages/parental/student_only_page_model.h"
+#include "pages/shared/student_only_page_model.h"
 #include "vantor/kit/pending_action.h"
 
 #include <QCoro/QCoroTask>

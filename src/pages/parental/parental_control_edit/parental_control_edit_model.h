@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/parental/student_only_page_model.h"
+#include "pages/shared/student_only_page_model.h"
 #include "vantor/kit/pending_action.h"
 
 #include <QCoro/QCoroTask>

@@ -144,8 +144,8 @@ private slots:
         f.state.setIsParentalMode(true);
         ExamPage<AddExamModel> add(f, Json{{"courseId", 7}});
         ExamPage<EditExamModel> edit(f, Json{{"grade", Json::parse(demoExam)}});
-        QVERIFY(add.model.writeDenied());
-        QVERIFY(add.model.noPermissionModel());
+        QVERIFY(add.model.accessDenied());
+        QVERIFY(add.model.noPermissionComponentModel());
         QCoro::waitFor(add.model.saveAction());
         QCoro::waitFor(edit.model.saveAction());
         QCoro::waitFor(edit.model.deleteExamAction());

@@ -220,7 +220,7 @@ private slots:
         PageFixture f(PageFixture::ScriptedServer);
         f.state.setIsParentalMode(parental);
         EditCoursePage page(f, parsed(route));
-        QCOMPARE(page.model.writeDenied(), writeDenied);
+        QCOMPARE(page.model.accessDenied(), writeDenied);
         QCoro::waitFor(page.model.saveAction());
         QCOMPARE(f.scripted.requests().size(), 0);
         QVERIFY(f.notices.isEmpty());

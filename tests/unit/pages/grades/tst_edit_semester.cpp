@@ -359,7 +359,7 @@ private slots:
         PageFixture f(PageFixture::ScriptedServer);
         f.state.setIsParentalMode(parental);
         EditSemesterPage page(f, route(record));
-        QCOMPARE(page.model.writeDenied(), writeDenied);
+        QCOMPARE(page.model.accessDenied(), writeDenied);
         QCoro::waitFor(page.model.saveSemester());
         QCOMPARE(f.scripted.requests().size(), 0);
         QVERIFY(f.notices.isEmpty());

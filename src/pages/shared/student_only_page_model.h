@@ -3,8 +3,8 @@
 #include "shell/page_model.h"
 #include "vantor/kit/cards/no_permission_component_models.h"
 
-// A page for the student alone (it writes the parent account): a parent who reaches it by its
-// route sees the access-denied card instead, and the page does nothing.
+// A page for the student alone (it writes grades or the parent account): a parent who reaches it
+// by its route sees the access-denied card instead, and the page does nothing.
 class StudentOnlyPageModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
