@@ -1,15 +1,7 @@
 #include "news_entries_model.h"
 
+#include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/json_list_functions.h"
-#include "vantor/json/json_field.h"
-
-namespace {
-
-QString textAt(const Json &entry, std::string_view path) {
-    return jsonTextForm(getJsonField(entry, path));
-}
-
-} // namespace
 
 void NewsEntriesModel::setEntries(const Json &entries) {
     const Json list = entries.is_array() ? entries : Json::array();
@@ -30,17 +22,17 @@ QVariant NewsEntriesModel::data(const QModelIndex &index, int role) const {
     const Json &entry = m_entries.at(size_t(index.row()));
     switch (role) {
     case DateRole:
-        return textAt(entry, "$.Startdatum");
+        return figureText(entry, {"Startdatum"});
     case PlaceRole:
-        return textAt(entry, "$.Ort");
+        return figureText(entry, {"Ort"});
     case HasTimeRole:
-        return !getJsonField(entry, "$.Startzeit").is_null();
+        return presenceFlag(entry, {"Startzeit"});
     case StartTimeRole:
-        return textAt(entry, "$.Startzeit");
+        return figureText(entry, {"Startzeit"});
     case EndTimeRole:
-        return textAt(entry, "$.Endzeit");
+        return figureText(entry, {"Endzeit"});
     case TitleRole:
-        return textAt(entry, "$.Titel");
+        return figureText(entry, {"Titel"});
     default:
         return {};
     }
