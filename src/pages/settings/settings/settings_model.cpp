@@ -18,7 +18,9 @@ SettingsModel::SettingsModel(QObject *parent)
                          .timetableOff = u"SETTINGS_Switch_evsw5abp_ON_TOGGLE_OFF"_s,
                          .feedbackTap = u"SETTINGS_PAGE_Column_b8wjiea1_ON_TAP"_s,
                          .feedbackSheet = u"Column_bottom_sheet"_s,
-                         .logOut = u"SETTINGS_PAGE_LOG_OUT_BTN_ON_TAP"_s},
+                         .logOut = u"SETTINGS_PAGE_LOG_OUT_BTN_ON_TAP"_s,
+                         .webTap = u"SETTINGS_PAGE_buyMeaCoffee_ON_TAP"_s,
+                         .webLaunch = u"buyMeaCoffee_launch_u_r_l"_s},
                         parent) {}
 
 QString SettingsModel::disclaimer() const {
@@ -54,20 +56,6 @@ void SettingsModel::openSocialProfile() const {
     log(u"Column_launch_u_r_l"_s);
     if (context().urlLauncher)
         context().urlLauncher->launchExternal(QString::fromLatin1(BuildConfig::socialProfileAddress));
-}
-
-void SettingsModel::openAccountDeletion() const {
-    openWebPage(u"/home/accountDeletion"_s);
-}
-
-void SettingsModel::openPrivacyPolicy() const {
-    openWebPage(u"/home/privacy-policy"_s);
-}
-
-void SettingsModel::openWebPage(const QString &pathAndQuery) const {
-    log(u"SETTINGS_PAGE_buyMeaCoffee_ON_TAP"_s);
-    log(u"buyMeaCoffee_launch_u_r_l"_s);
-    openBackendPage(pathAndQuery);
 }
 
 QVariantMap SettingsModel::feedbackSheetProperties() const {

@@ -14,13 +14,10 @@ public:
 
     QString disclaimer() const;
 
-    // "Benachrichtigungsmanager", "Eltern Zugriff", "Folge uns ", "Account Löschen",
-    // "Datenschutzbestimmungen".
+    // "Benachrichtigungsmanager", "Eltern Zugriff", "Folge uns ".
     Q_INVOKABLE void openNotificationManager() const;
     Q_INVOKABLE void openParentalAccess() const;
     Q_INVOKABLE void openSocialProfile() const;
-    Q_INVOKABLE void openAccountDeletion() const;
-    Q_INVOKABLE void openPrivacyPolicy() const;
     // "App Bewerten": the rating dialog, until it closes.
     QCoro::Task<> ratingTask();
     Q_INVOKABLE PendingAction *openRating() { return PendingAction::start(ratingTask()); }
@@ -28,7 +25,4 @@ public:
 protected:
     // A tap inside the sheet keeps the keyboard focus.
     QVariantMap feedbackSheetProperties() const override;
-
-private:
-    void openWebPage(const QString &pathAndQuery) const;
 };

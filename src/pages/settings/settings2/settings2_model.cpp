@@ -16,7 +16,9 @@ Settings2Model::Settings2Model(QObject *parent)
                          .timetableOff = u"SETTINGS2_Switch_lrd754b4_ON_TOGGLE_OFF"_s,
                          .feedbackTap = u"SETTINGS2_PAGE_contentView_1_ON_TAP"_s,
                          .feedbackSheet = u"contentView_1_bottom_sheet"_s,
-                         .logOut = u"SETTINGS2_PAGE_LOG_OUT_BTN_ON_TAP"_s},
+                         .logOut = u"SETTINGS2_PAGE_LOG_OUT_BTN_ON_TAP"_s,
+                         .webTap = u"SETTINGS2_PAGE_contentView_1_ON_TAP"_s,
+                         .webLaunch = u"contentView_1_launch_u_r_l"_s},
                         parent) {}
 
 QCoro::Task<> Settings2Model::parentalAccessTask() {
@@ -25,18 +27,4 @@ QCoro::Task<> Settings2Model::parentalAccessTask() {
 
 void Settings2Model::openRatingPage() const {
     openWebPage(u"/api/rate?isAndroid=False"_s);
-}
-
-void Settings2Model::openPrivacyPolicy() const {
-    openWebPage(u"/home/privacy-policy"_s);
-}
-
-void Settings2Model::openAccountDeletion() const {
-    openWebPage(u"/home/accountDeletion"_s);
-}
-
-void Settings2Model::openWebPage(const QString &pathAndQuery) const {
-    log(u"SETTINGS2_PAGE_contentView_1_ON_TAP"_s);
-    log(u"contentView_1_launch_u_r_l"_s);
-    openBackendPage(pathAndQuery);
 }

@@ -14,12 +14,9 @@ public:
 
     // "Eltern Zugriff": the parental access page, or the edit page when there is no account yet.
     Q_INVOKABLE PendingAction *openParentalAccess() { return PendingAction::start(parentalAccessTask()); }
-    // "App Bewerten", "Datschenschutzbestimmungen", "Account Löschen".
+    // "App Bewerten".
     Q_INVOKABLE void openRatingPage() const;
-    Q_INVOKABLE void openPrivacyPolicy() const;
-    Q_INVOKABLE void openAccountDeletion() const;
 
 private:
     QCoro::Task<> parentalAccessTask();
-    void openWebPage(const QString &pathAndQuery) const;
 };

@@ -157,3 +157,17 @@ QCoro::Task<> SettingsPageModel::feedbackTask() {
     if (self)
         emit changed();
 }
+
+void SettingsPageModel::openPrivacyPolicy() const {
+    openWebPage(u"/home/privacy-policy"_s);
+}
+
+void SettingsPageModel::openAccountDeletion() const {
+    openWebPage(u"/home/accountDeletion"_s);
+}
+
+void SettingsPageModel::openWebPage(const QString &pathAndQuery) const {
+    log(m_events.webTap);
+    log(m_events.webLaunch);
+    openBackendPage(pathAndQuery);
+}

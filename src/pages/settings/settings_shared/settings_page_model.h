@@ -17,6 +17,8 @@ struct SettingsPageEvents {
     QString feedbackTap;
     QString feedbackSheet;
     QString logOut;
+    QString webTap;    // a tap that opens a page of the backend host,
+    QString webLaunch; // and its launch
 };
 
 // What the settings tab and the older settings page share: who is signed in, the grade and
@@ -60,12 +62,16 @@ public:
     }
     Q_INVOKABLE PendingAction *logOut() { return PendingAction::start(logOutTask()); }
     Q_INVOKABLE PendingAction *openFeedback() { return PendingAction::start(feedbackTask()); }
+    Q_INVOKABLE void openPrivacyPolicy() const;
+    Q_INVOKABLE void openAccountDeletion() const;
 
 protected:
     void contextSet() override;
     void pageStarted() override;
     // The feedback sheet's properties.
     virtual QVariantMap feedbackSheetProperties() const { return {}; }
+    // Opens a page of the backend host in the system browser.
+    void openWebPage(const QString &pathAndQuery) const;
 
 private:
     enum class Moved { Grade, Timetable };
