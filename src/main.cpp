@@ -70,8 +70,8 @@ int main(int argc, char *argv[]) {
     KeychainCredentialStore keychain(QGuiApplication::applicationName());
     LimitedCredentialStore credentials(keychain);
     VTAppState appState(preferences, credentials);
-    QCoro::waitFor(appState.initializePersistedState());
-    runCustomAction([&] { onAppBackground(app, appState); });
+    // Read while the window draws the splash; the rest of the start waits for it (below).
+    QCoro::Task<> stateLoading = appState.initializePersistedState();
 
     AppStateNotifier notifier;
     PageRegistry pages = AppServices::pageRegistry();
@@ -96,13 +96,6 @@ int main(int argc, char *argv[]) {
         .analytics = &analytics,
         .urlLauncher = &urlLauncher,
         .cloudAccounts = &cloudAccounts,
-    });
-
-    QObject::connect(&auth.userStream(), &AuthUserStream::userChanged, &notifier, &AppStateNotifier::update);
-    QCoro::connect(auth.restoreSession(), &auth, [] {});
-    QTimer::singleShot(1s, &notifier, [&notifier] {
-        loadApplicationFonts(); // in case the window never drew a frame
-        notifier.stopShowingSplashImage();
     });
 
     DesktopPushMessageSource pushMessages;
@@ -134,5 +127,17 @@ int main(int argc, char *argv[]) {
             },
             Qt::SingleShotConnection);
     }
+    QCoro::connect(std::move(stateLoading), &app, [&] {
+        qCDebug(lcStartup, "state store loaded");
+        runCustomAction([&] { onAppBackground(app, appState); });
+        QObject::connect(&auth.userStream(), &AuthUserStream::userChanged, &notifier,
+                         &AppStateNotifier::update);
+        QCoro::connect(auth.restoreSession(), &auth, [] {});
+        QTimer::singleShot(1s, &notifier, [&notifier] {
+            loadApplicationFonts(); // in case the window never drew a frame
+            notifier.stopShowingSplashImage();
+        });
+        services.setStateLoaded();
+    });
     return QGuiApplication::exec();
 }

@@ -2,6 +2,8 @@
 
 #include <QJSEngine>
 
+#include <utility>
+
 namespace {
 AppServices *s_instance = nullptr;
 }
@@ -26,6 +28,12 @@ void AppServices::followNotifications(PushNotificationsHandler *handler) {
 
 bool AppServices::isHandlingNotification() const {
     return m_notifications && m_notifications->isLoading();
+}
+
+void AppServices::setStateLoaded() {
+    if (std::exchange(m_stateLoaded, true))
+        return;
+    emit stateLoadedChanged();
 }
 
 AppServices *AppServices::instance() {

@@ -23,6 +23,7 @@ class AppServices : public QObject {
     Q_PROPERTY(AppStateNotifier *notifier READ notifier CONSTANT)
     Q_PROPERTY(SnackBarService *snackBars READ snackBars CONSTANT)
     Q_PROPERTY(bool handlingNotification READ isHandlingNotification NOTIFY handlingNotificationChanged)
+    Q_PROPERTY(bool stateLoaded READ isStateLoaded NOTIFY stateLoadedChanged)
 
 public:
     explicit AppServices(AppContext context, QObject *parent = nullptr);
@@ -45,10 +46,17 @@ public:
     void followNotifications(PushNotificationsHandler *handler);
     bool isHandlingNotification() const;
 
+    // The window draws the splash before the state store has read its fields; what shows
+    // after the splash is built only once it has.
+    bool isStateLoaded() const { return m_stateLoaded; }
+    void setStateLoaded();
+
 signals:
     void handlingNotificationChanged();
+    void stateLoadedChanged();
 
 private:
     AppContext m_context;
     QPointer<PushNotificationsHandler> m_notifications;
+    bool m_stateLoaded = false;
 };

@@ -37,7 +37,8 @@ struct RunningSave {
     }
     // The dialog's entry once it shows; none when the save ended without one.
     std::optional<QModelIndex> dialog(const VTRouter &router) const {
-        QTest::qWaitFor([&] { return done || router.rowCount() > 1; });
+        if (!QTest::qWaitFor([&] { return done || router.rowCount() > 1; }))
+            return std::nullopt;
         return router.rowCount() > 1 ? std::optional(router.index(router.rowCount() - 1)) : std::nullopt;
     }
     bool done = false;
