@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tafelo.Kit
 
 // A list of labelled radio buttons over a page model's controller. A tap on a row or its radio

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tafelo.Kit
 
 // One box of an exam form: a magenta icon at the start and the control, 200 wide, at the end.
 Rectangle {
