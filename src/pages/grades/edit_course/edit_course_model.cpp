@@ -30,12 +30,6 @@ std::optional<qint64> courseIdOf(const Json &course) {
 EditCourseModel::EditCourseModel(QObject *parent)
     : StudentOnlyPageModel(u"EditCourseWidget"_s, u"EditCourse"_s, parent) {}
 
-void EditCourseModel::contextSet() {
-    StudentOnlyPageModel::contextSet();
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
-    emit changed();
-}
-
 void EditCourseModel::pageStarted() {
     // Start texts are the stored values' text forms, unfiltered ("null" for a missing one).
     m_course = routeValue("$.subject");

@@ -46,7 +46,6 @@ public:
     Q_INVOKABLE void back();
 
 protected:
-    void contextSet() override;
     void pageStarted() override;
 
 private:

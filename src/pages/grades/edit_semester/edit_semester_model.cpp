@@ -30,12 +30,6 @@ EditSemesterModel::EditSemesterModel(QObject *parent)
     });
 }
 
-void EditSemesterModel::contextSet() {
-    StudentOnlyPageModel::contextSet();
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
-    emit changed();
-}
-
 void EditSemesterModel::pageStarted() {
     m_semester = routeValue("$.semester");
     m_isFullYear = recordIsFullYear();

@@ -58,7 +58,6 @@ public:
     Q_INVOKABLE void back();
 
 protected:
-    void contextSet() override;
     void pageStarted() override;
 
 private:

@@ -35,7 +35,6 @@ public:
     bool showsWeightButtons() const { return !m_sameWeights; }
     bool courseCounts() const { return m_courseCounts; }
     QString weightText() const { return m_weightText; }
-    const Json &semesterDict() const { return m_semesterDict; }
 
     // After the first frame: compares the two courses and reports the pair as it starts.
     void reportInitialPair();

@@ -11,11 +11,6 @@ using namespace Qt::StringLiterals;
 ParentalControlModel::ParentalControlModel(QObject *parent)
     : StudentOnlyPageModel(u"ParentalControlWidget"_s, u"ParentalControl"_s, parent) {}
 
-void ParentalControlModel::contextSet() {
-    StudentOnlyPageModel::contextSet();
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
-}
-
 void ParentalControlModel::pageStarted() {
     const Json stored = record();
     m_timetableShared = parentAccountFlag(stored, "isTimetable");

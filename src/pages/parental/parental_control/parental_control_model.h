@@ -51,7 +51,6 @@ public:
     Q_INVOKABLE void back();
 
 protected:
-    void contextSet() override;
     void pageStarted() override;
 
 private:
