@@ -15,6 +15,12 @@ QQuickItem *findVisibleNamed(QQuickItem *root, const QString &name) {
     return findVisibleItem(root, [&name](QQuickItem *item) { return item->objectName() == name; });
 }
 
+QQuickItem *findTappableNamed(QQuickItem *root, const QString &name) {
+    const QRectF area = root->mapRectToScene(root->boundingRect());
+    return findVisibleItem(
+        root, [&](QQuickItem *item) { return item->objectName() == name && area.contains(centreOf(item)); });
+}
+
 QPoint centreOf(QQuickItem *item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }

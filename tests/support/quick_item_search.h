@@ -11,5 +11,8 @@ class QString;
 QQuickItem *findVisibleItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match);
 // The first visible item of that object name at or below root; null without one.
 QQuickItem *findVisibleNamed(QQuickItem *root, const QString &name);
+// The first visible item of that name whose centre lies inside root, where a tap reaches it (a
+// swipe view's other pages are visible too, beside it); null without one.
+QQuickItem *findTappableNamed(QQuickItem *root, const QString &name);
 // The item's centre in scene coordinates, where a tap lands.
 QPoint centreOf(QQuickItem *item);

@@ -15,6 +15,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <utility>
+
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
@@ -230,10 +232,15 @@ private slots:
         router->goNamed(route, parameters);
         QTRY_VERIFY(findView(m_window, view));
         if (!opener.isEmpty()) {
-            QTRY_VERIFY(findNamed(m_window, opener));
-            QQuickItem *item = findNamed(m_window, opener);
-            QTest::mouseClick(m_window, Qt::LeftButton, {},
-                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            // Tapped once it stays put: the home page swipes to the day of its load, and a tap
+            // during the swipe only stops it.
+            QPoint centre;
+            const auto steady = [&] {
+                QQuickItem *item = findTappableNamed(m_window->contentItem(), opener);
+                return item && std::exchange(centre, centreOf(item)) == centreOf(item);
+            };
+            QTRY_VERIFY(steady());
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
         } else if (!dialog.isEmpty()) {
             QVariantMap properties;
             // A JSON text is the lunch menu; "name=value" names the property.
