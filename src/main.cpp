@@ -115,7 +115,11 @@ int main(int argc, char *argv[]) {
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Tafelo/Main.qml"_s));
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
-        window->setGeometry(initialWindowGeometry(window->size(), window->screen()->availableGeometry()));
+        // The frame's size is known once the native window exists on Windows; X11 tells it only
+        // after the first show, so there it counts as none.
+        window->create();
+        window->setGeometry(initialWindowGeometry(window->size(), window->screen()->availableGeometry(),
+                                                  window->frameMargins()));
         window->show();
         instance.raiseOnRequest(window);
         QObject::connect(
