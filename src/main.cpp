@@ -51,7 +51,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
-    SingleInstance instance(PreferencesStore::defaultFolder());
+    SingleInstance instance(SingleInstance::defaultFolder());
     if (!instance.claim())
         return 0;
     installSecretTextAccessibility();
