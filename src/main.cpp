@@ -78,7 +78,7 @@ int main(int argc, char *argv[]) {
     registerPages(pages);
     VTRouter router(&notifier, std::move(pages));
     SnackBarService snackBars;
-    UrlLauncher urlLauncher(nullptr);
+    UrlLauncher urlLauncher(&snackBars);
 
     // Without a started cloud client nobody is ever signed in, and the stream says so after its
     // hold, so the splash still ends.

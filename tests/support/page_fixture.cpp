@@ -55,6 +55,7 @@ PageFixture::PageFixture(Backend backend, DevBackendOptions backendOptions, Page
     , cloudApp(listeningCloudApp(server, api))
     , auth(&cloudApp, credentials, &snackBars)
     , cloud(auth)
+    , launcher(&snackBars)
     , m_backendUrl(backend == ScriptedServer ? QString::fromLatin1(scripted.baseUrl()) : server.baseUrl()) {
     QCoro::waitFor(state.initializePersistedState());
     auth.setAnalytics(&analytics);
