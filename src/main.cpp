@@ -11,6 +11,7 @@
 #include "shell/app_services.h"
 #include "shell/single_instance.h"
 #include "shell/window_geometry.h"
+#include "vantor/kit/address_redaction.h"
 #include "vantor/kit/secret_text_accessible.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
@@ -40,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 int main(int argc, char *argv[]) {
+    installAddressRedaction();
     // Qt Quick sizes the atlas of small images to the window (2048 x 1024 at 1280 x 800), though
     // ours (the shadows, the logo) fill a corner of 512 x 512; a GL without a GPU keeps the whole
     // atlas in the process's memory. A larger image gets a texture of its own, as before.
