@@ -1,5 +1,5 @@
+#include "../message_recorder.h"
 #include "address_redaction.h"
-#include "message_recorder.h"
 #include "url_launcher.h"
 
 #include <QTest>
