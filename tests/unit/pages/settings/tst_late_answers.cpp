@@ -2,6 +2,7 @@
 // navigate for the next person.
 #include "absences_model.h"
 #include "actions/shared_actions.h"
+#include "app_state_fields.h"
 #include "demo_student.h"
 #include "log_out.h"
 #include "news_model.h"
@@ -9,7 +10,6 @@
 #include "parental_control_edit_model.h"
 #include "started_page.h"
 
-#include <QDirIterator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -45,17 +45,6 @@ std::shared_ptr<QObject> start(Action action, PageFixture &f) {
         return nullptr;
     }
     return nullptr;
-}
-
-QByteArray filesUnder(const QString &folder) {
-    QByteArray contents;
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly))
-            contents += file.readAll();
-    }
-    return contents;
 }
 
 } // namespace
