@@ -70,10 +70,13 @@ int main(int argc, char *argv[]) {
     preferences.load();
     VantorTheme theme(&preferences);
     KeychainCredentialStore keychain(QGuiApplication::applicationName());
-    LimitedCredentialStore credentials(keychain);
+    // A busy store is waited for while the splash shows (the sign-in must not be lost to a slow
+    // answer); once the session is restored, a call waits the page's limit.
+    constexpr auto startupSecretWait = 20s;
+    LimitedCredentialStore credentials(keychain, startupSecretWait);
     VTAppState appState(preferences, credentials);
     // Read while the window draws the splash; the rest of the start waits for it (below).
-    QCoro::Task<> stateLoading = appState.initializePersistedState();
+    QCoro::Task<> stateLoading = appState.initializePersistedState(startupSecretWait);
 
     AppStateNotifier notifier;
     PageRegistry pages = AppServices::pageRegistry();
@@ -94,7 +97,7 @@ int main(int argc, char *argv[]) {
         .router = &router,
         .notifier = &notifier,
         .snackBars = &snackBars,
-        .backend = BackendEndpoint{&api, addresses->backendHost},
+        .backend = BackendEndpoint{&api, addresses->backendHost, &appState.signInEpoch()},
         .analytics = &analytics,
         .urlLauncher = &urlLauncher,
         .cloudAccounts = &cloudAccounts,
@@ -138,7 +141,7 @@ int main(int argc, char *argv[]) {
         runCustomAction([&] { onAppBackground(app, appState); });
         QObject::connect(&auth.userStream(), &AuthUserStream::userChanged, &notifier,
                          &AppStateNotifier::update);
-        QCoro::connect(auth.restoreSession(), &auth, [] {});
+        QCoro::connect(auth.restoreSession(), &auth, [&credentials] { credentials.setLimit(3s); });
         QTimer::singleShot(1s, &notifier, [&notifier] {
             loadApplicationFonts(); // in case the window never drew a frame
             notifier.stopShowingSplashImage();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,7 @@ private slots:
     void noAccessSwitchPerArea();
     void faultSwitchesOverHttp_data();
     void faultSwitchesOverHttp();
+    void heldRequestAnswersOnlyWhenReleased();
     void weekTableHoldsEveryEntryOfTheDayLists();
     void writesAndSessionsOutliveARestart();
     void stateFileIsWrittenOnlyWhenSomethingChanged();
@@ -389,6 +391,25 @@ void TestDevBackend::faultSwitchesOverHttp() {
     QCOMPARE(control("clearFaults", Json::object()).statusCode, 200);
     m_api->setTransferTimeout(ApiManager::defaultTransferTimeout);
     QCOMPARE(run(GetAbsencesCall::call(m_backend, access, u"Bearer"_s)).statusCode, 200);
+}
+
+void TestDevBackend::heldRequestAnswersOnlyWhenReleased() {
+    const QString access = signIn();
+    QCOMPARE(control("fault", Json{{"path", "/api/absences"}, {"hold", true}}).statusCode, 200);
+    QSignalSpy held(m_server.get(), &DevBackend::held);
+    QCoro::Task<ApiCallResponse> pending = GetAbsencesCall::call(m_backend, access, u"Bearer"_s);
+    std::optional<ApiCallResponse> answer;
+    QCoro::connect(std::move(pending), this, [&answer](ApiCallResponse r) { answer = std::move(r); });
+    QVERIFY(held.wait());
+    QCOMPARE(m_server->heldCount(), 1);
+    // Other paths are not held.
+    QCOMPARE(run(GetNewsCall::call(m_backend, access, u"Bearer"_s)).statusCode, 200);
+    QVERIFY(!answer);
+
+    QCOMPARE(control("release", Json::object()).statusCode, 200);
+    QTRY_VERIFY(answer.has_value());
+    QCOMPARE(answer->statusCode, 200);
+    QCOMPARE(m_server->heldCount(), 0);
 }
 
 void TestDevBackend::weekTableHoldsEveryEntryOfTheDayLists() {

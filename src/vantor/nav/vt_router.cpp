@@ -55,6 +55,26 @@ void VTRouter::pushNamed(const QString &routeName, const QMap<QString, QString> 
     append(makePageEntry(*location, extraMap));
 }
 
+void VTRouter::pushNamedInPlaceOf(const QStringList &closedRoutes, const QString &routeName,
+                                  const QMap<QString, QString> &queryParameters, const ParamMap &extraMap) {
+    const auto location = locationFor(routeName, queryParameters);
+    if (!location) {
+        qCWarning(lcRouter) << "unknown route" << routeName;
+        return;
+    }
+    qsizetype row = m_entries.size();
+    while (row > 0 && m_entries.at(row - 1).kind == EntryKind::Page &&
+           closedRoutes.contains(m_entries.at(row - 1).resolved.routeName))
+        --row;
+    if (row == 0) {
+        go(*location, extraMap);
+        return;
+    }
+    qCDebug(lcRouter) << "push in place of" << m_entries.size() - row << "pages:" << *location;
+    removeFrom(int(row));
+    append(makePageEntry(*location, extraMap));
+}
+
 void VTRouter::pop(const QVariant &result) {
     if (!canPop())
         return;

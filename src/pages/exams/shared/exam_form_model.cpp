@@ -1,5 +1,6 @@
 #include "exam_form_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "exam_fields.h"
 #include "exam_navigation.h"
@@ -91,14 +92,25 @@ PendingAction *ExamFormModel::save() {
 }
 
 QCoro::Task<> ExamFormModel::saveAction() {
-    if (accessDenied())
+    // An accepted write is never sent again, nor one while it is under way.
+    if (accessDenied() || m_sending || m_accepted)
         co_return;
     for (const QString &event : saveEvents())
         log(event);
     QPointer<ExamFormModel> self(this);
     const AppContext services = context();
     const std::optional<bool> semester = isSemester();
-    const ApiCallResponse response = co_await sendWrite();
+    m_sending = true;
+    QCoro::Task<ApiCallResponse> write = writeWithRenewal(services, [self]() -> QCoro::Task<ApiCallResponse> {
+        if (!self)
+            co_return ApiCallResponse{};
+        co_return co_await self->sendWrite();
+    });
+    const ApiCallResponse response = co_await std::move(write);
+    if (self) {
+        m_sending = false;
+        m_accepted = response.succeeded();
+    }
     // A named chain: g++ 12 miscompiles a braced temporary inside a co_await expression.
     AfterWrite chain{.context = services, .page = QPointer<QObject>(self.data()), .isSemester = semester};
     co_await runAfterWriteChain(std::move(chain), response);

@@ -70,4 +70,6 @@ private:
     QString m_weight = QStringLiteral("1.0");
     bool m_counts = true;
     QString m_notes;
+    bool m_sending = false;
+    bool m_accepted = false;
 };

@@ -1,5 +1,6 @@
 #include "edit_course_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/grades/grade_write_notices.h"
@@ -85,8 +86,10 @@ QCoro::Task<> EditCourseModel::saveAction() {
     const OptionalText weight = m_weight;
     const OptionalFlag counts = m_counts;
     // Named locals: g++ 12 miscompiles temporaries inside a co_await expression.
-    QCoro::Task<ApiCallResponse> request = EditCourseCall::call(
-        services.backend, services.appState->access(), name, courseId, period, weight, counts, shortName);
+    QCoro::Task<ApiCallResponse> request = writeWithRenewal(services, [=] {
+        return EditCourseCall::call(services.backend, services.appState->access(), name, courseId, period,
+                                    weight, counts, shortName);
+    });
     const ApiCallResponse response = co_await std::move(request);
     // A page closed meanwhile shows nothing and navigates nowhere.
     if (!self)

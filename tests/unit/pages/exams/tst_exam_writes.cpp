@@ -83,8 +83,8 @@ private slots:
             << QVariant(true) << Road::ReloadFailsOnce << u"/semesterNew"_s
             << QStringList{u"Neu Laden..."_s, u"Semester aktualisiert!"_s} << QColor::fromRgba(0x4C02FFF4)
             << 1400 << QStringList{exam, reload, renew, reload};
-        QTest::newRow("renewal fails: no second reload, no navigation")
-            << QVariant(true) << Road::RenewalFails << stays
+        QTest::newRow("renewal fails: no second reload, the page leaves with the notice")
+            << QVariant(true) << Road::RenewalFails << u"/semesterNew"_s
             << QStringList{u"Neu Laden..."_s, u"Fehlgeschlagen"_s} << QColor::fromRgba(0x4CCE035F) << 4000
             << QStringList{exam, reload, renew};
     }
@@ -131,6 +131,27 @@ private slots:
         // The form keeps what was typed, whatever the answer.
         QCOMPARE(page.model.title(), u"Probe"_s);
         QCOMPARE(page.model.grade(), u"5.5"_s);
+    }
+
+    // The exam is stored once the backend accepted it, whatever the reload after it came to.
+    void acceptedWriteIsNeverSentTwice() {
+        PageFixture f;
+        QVERIFY(signInWithRenewal(f));
+        ExamPage<AddExamModel> page(f, addRoute(f, QVariant(true)));
+        page.model.setTitle(u"Probe"_s);
+        bool refused = false;
+        prepare(f, Road::RenewalFails, refused);
+        const qsizetype examsBefore = firstBackendCourse(f).at("grades").size();
+        f.network.sent.clear();
+
+        QCoro::Task<> first = page.model.saveAction();
+        QCoro::Task<> second = page.model.saveAction();
+        QCoro::waitFor(std::move(first));
+        QCoro::waitFor(std::move(second));
+        QCoro::waitFor(page.model.saveAction());
+
+        QCOMPARE(f.network.sentTexts(u"/api/exam"_s), QStringList{u"POST /api/exam Bearer"_s});
+        QCOMPARE(qsizetype(firstBackendCourse(f).at("grades").size()), examsBefore + 1);
     }
 
     void refusedWriteSendsTheSameBodyAgain() {
