@@ -123,9 +123,6 @@ Item {
                         radius: 4
                     }
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    validator: RegularExpressionValidator {
-                        regularExpression: sheetModel.numberPattern
-                    }
                     text: sheetModel.desiredAverage
                     onTextEdited: sheetModel.desiredAverage = text
                     onAccepted: sheetModel.desiredSubmitted()
@@ -149,9 +146,6 @@ Item {
                         radius: 4
                     }
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    validator: RegularExpressionValidator {
-                        regularExpression: sheetModel.numberPattern
-                    }
                     text: sheetModel.nextWeight
                     onTextEdited: sheetModel.nextWeight = text
                     onAccepted: sheetModel.weightSubmitted()
