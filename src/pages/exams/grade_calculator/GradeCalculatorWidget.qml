@@ -106,6 +106,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: "Wunschschnitt"
                 }
                 Item {
@@ -131,6 +132,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: "Gewicht"
                 }
                 Item {
