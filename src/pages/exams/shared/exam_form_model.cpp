@@ -5,9 +5,9 @@
 #include "exam_fields.h"
 #include "exam_navigation.h"
 #include "pages/pages.h"
+#include "vantor/input_filter.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
-#include "vantor/number_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,20 +18,17 @@ void ExamFormModel::contextSet() {
 }
 
 void ExamFormModel::setTitle(const QString &title) {
-    if (title.size() <= examTitleMaxLength)
-        m_title = title;
+    m_title = InputFilter::maxLength(examTitleMaxLength).filter(m_title, title);
     emit changed();
 }
 
 void ExamFormModel::setGrade(const QString &grade) {
-    if (numberFieldAccepts(grade))
-        m_grade = grade;
+    m_grade = InputFilter::decimalNumber().filter(m_grade, grade);
     emit changed();
 }
 
 void ExamFormModel::setWeight(const QString &weight) {
-    if (numberFieldAccepts(weight))
-        m_weight = weight;
+    m_weight = InputFilter::decimalNumber().filter(m_weight, weight);
     emit changed();
 }
 
@@ -43,14 +40,6 @@ void ExamFormModel::setNotes(const QString &notes) {
 void ExamFormModel::setCounts(bool counts) {
     m_counts = counts;
     emit changed();
-}
-
-QRegularExpression ExamFormModel::numberPattern() const {
-    return numberFieldPattern();
-}
-
-int ExamFormModel::titleMaxLength() const {
-    return examTitleMaxLength;
 }
 
 std::optional<bool> ExamFormModel::isSemester() const {

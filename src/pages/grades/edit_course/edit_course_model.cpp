@@ -6,6 +6,7 @@
 #include "pages/grades/grade_write_notices.h"
 #include "pages/grades/grades_navigation.h"
 #include "pages/shared/record_fields.h"
+#include "vantor/input_filter.h"
 #include "vantor/json/json_field.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
@@ -47,13 +48,12 @@ void EditCourseModel::setName(const QString &name) {
 }
 
 void EditCourseModel::setShortName(const QString &shortName) {
-    if (shortName.size() <= shortNameMaxLength)
-        m_shortName = shortName;
+    m_shortName = InputFilter::maxLength(shortNameMaxLength).filter(m_shortName, shortName);
     emit changed();
 }
 
 void EditCourseModel::setWeight(const QString &weight) {
-    m_weight = numberFieldFiltered(weight);
+    m_weight = InputFilter::decimalNumber(InputFilter::Refusal::EmptiesField).filter(m_weight, weight);
     emit changed();
 }
 

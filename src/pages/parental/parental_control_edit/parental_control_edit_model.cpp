@@ -5,6 +5,7 @@
 #include "backend/api_requests/api_calls.h"
 #include "pages/parental/parent_account_record.h"
 #include "pages/shared/record_fields.h"
+#include "vantor/input_filter.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -14,14 +15,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int noticeMs = 1800;
-}
+constexpr qsizetype nameMaxLength = 80;
+} // namespace
 
 ParentalControlEditModel::ParentalControlEditModel(QObject *parent)
     : StudentOnlyPageModel(u"ParentalControlEditWidget"_s, u"ParentalControlEdit"_s, parent) {}
 
 void ParentalControlEditModel::pageStarted() {
     const Json stored = context().appState->ParentAccountData();
-    setName(figureText(stored, {"profileName"}));
+    // The stored name as it is, even longer than the field admits.
+    m_name = figureText(stored, {"profileName"});
     m_timetableShared = parentAccountFlag(stored, "isTimetable");
     m_gradesShared = parentAccountFlag(stored, "isGrades");
     m_absencesShared = parentAccountFlag(stored, "isAbsences");
@@ -29,10 +32,7 @@ void ParentalControlEditModel::pageStarted() {
 }
 
 void ParentalControlEditModel::setName(const QString &name) {
-    const QString accepted = name.left(nameMaxLength());
-    if (accepted == m_name)
-        return;
-    m_name = accepted;
+    m_name = InputFilter::maxLength(nameMaxLength).filter(m_name, name);
     emit changed();
 }
 

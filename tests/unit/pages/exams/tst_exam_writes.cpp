@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(f.router.location(), u"/"_s);
     }
 
-    // The backend keeps what was typed and the day that was picked.
+    // The backend keeps what was typed and the day that was picked (in its own ISO form).
     void acceptedAddArrivesUnchanged() {
         PageFixture f;
         QVERIFY(signInWithRenewal(f));
@@ -192,7 +192,7 @@ private slots:
         const Json stored = firstBackendCourse(f).at("grades").back();
         QCOMPARE_JSON(stored.at("title"), "Vortrag \"Kafka\"");
         QCOMPARE_JSON(stored.at("notes"), "Zeile 1\nZeile 2");
-        QCOMPARE_JSON(stored.at("date"), "12/24/2026");
+        QCOMPARE_JSON(stored.at("date"), "2026-12-24");
         QCOMPARE_JSON(stored.at("isGradeStroked"), true);
         QCOMPARE(f.router.location(), u"/grades"_s);
     }
