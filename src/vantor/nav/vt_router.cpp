@@ -82,7 +82,7 @@ void VTRouter::pushNamedInPlaceOf(const QStringList &closedRoutes, const QString
         go(*location, extraMap);
         return;
     }
-    qCDebug(lcRouter) << "push in place of" << m_entries.size() - row << "pages:" << *location;
+    qCDebug(lcRouter) << "push in place of" << m_entries.size() - row << "pages:" << shownLocation(*location);
     removeFrom(int(row));
     append(makePageEntry(*location, extraMap));
 }
