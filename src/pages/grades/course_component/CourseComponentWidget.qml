@@ -18,6 +18,7 @@ Rectangle {
 
     signal tapped
 
+    objectName: "courseRow"
     implicitHeight: 56
     radius: 12
     color: background
