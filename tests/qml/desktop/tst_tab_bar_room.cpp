@@ -194,6 +194,40 @@ private slots:
         }
     }
 
+    void noticeFloatsAboveTheBarAndLeavesItsTabsTappable() {
+        HomeViewFixture fixture;
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = openNavigationWindow(engine, {400, 800}, true);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        VTRouter *router = fixture.services().router();
+        router->goNamed(u"Settings2"_s);
+        QTRY_VERIFY(findPage(window, u"Settings2Widget"_s));
+        fixture.services().snackBars()->show({u"Fehlgeschlagen"_s, NoticeKind::Alert});
+        QQuickItem *notice = findVisibleNamed(window->contentItem(), u"notice"_s);
+        QTRY_VERIFY(notice && notice->isVisible());
+        QQuickItem *bar = findVisibleNamed(window->contentItem(), u"navBar"_s);
+        QVERIFY(bar);
+        QTRY_VERIFY(notice->mapToScene(QPointF(0, notice->height())).y() <=
+                    bar->mapToScene(QPointF(0, 0)).y());
+
+        // A tap on the notice stays there: nothing beneath it opens.
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(notice));
+        QCOMPARE(router->rowCount(), 1);
+        QVERIFY(findPage(window, u"Settings2Widget"_s));
+
+        // The tabs beside it take their taps.
+        QQuickItem *grades = findVisibleNamed(bar, u"tab_Noten"_s);
+        QVERIFY(grades);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(grades));
+        QTRY_VERIFY(findPage(window, u"GradesWidget"_s));
+        QVERIFY(notice->mapToScene(QPointF(0, notice->height())).y() <= bar->mapToScene(QPointF(0, 0)).y());
+
+        // On a page alone, without the bar, it lies at the window's bottom.
+        router->goNamed(u"AddExam"_s, {{u"courseId"_s, u"7"_s}});
+        QTRY_VERIFY(findPage(window, u"AddExamWidget"_s));
+        QTRY_COMPARE(qRound(notice->mapToScene(QPointF(0, notice->height())).y()), 800 - 8);
+    }
 };
 
 QTEST_MAIN(TestTabBarRoom)
