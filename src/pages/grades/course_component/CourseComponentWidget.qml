@@ -19,12 +19,18 @@ Rectangle {
     signal tapped
 
     objectName: "courseRow"
+    objectName: "courseRow"
     implicitHeight: 56
     radius: 12
     color: background
     Accessible.role: Accessible.Button
     Accessible.name: name + ", Durchschnitt " + average
     Accessible.onPressAction: row.tapped()
+    KeyActivation.onActivated: row.tapped()
+
+    FocusFrame {
+        cornerRadius: row.radius
+    }
 
     // No splash or highlight.
     TapHandler {
