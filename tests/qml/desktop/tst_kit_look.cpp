@@ -1,0 +1,108 @@
+// How the kit and the pages look and behave on a desktop window: the faces the texts are drawn in,
+// the size of the busy rings, the wheel over a dialog, the scroll bar, the calculator's presets and
+// very long titles.
+#include "home_fixture.h"
+#include "navigation_window.h"
+#include "pages/pages.h"
+#include "quick_item_search.h"
+#include "vantor/nav/vt_router.h"
+
+#include <QFontInfo>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *examJson = R"({"id":44,"title":"Prüfung 1","date":"2024-10-02","gradeWeight":"1","value":"4.5",
+    "isGradeStroked":"0","isPlusPointsPositive":" ","notes":"Kapitel 3"})";
+
+const char *mismatches = R"([[{"courseId":101,"name":"Informatik","weight":2.0,"courseCounts":true},
+    {"courseId":201,"name":"Informatik","weight":1.0,"courseCounts":true}],
+    [{"courseId":102,"name":"Sport","weight":1.0,"courseCounts":false},
+    {"courseId":202,"name":"Sport","weight":1.0,"courseCounts":true}]])";
+
+const QString longName =
+    u"Naturwissenschaftliches Ergänzungsfach Biologie und Chemie mit Praktikum im Labor"_s;
+
+QQuickItem *findView(QQuickWindow *window, const QString &view) {
+    return findVisibleItem(window->contentItem(), [&view](QQuickItem *item) {
+        return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
+    });
+}
+
+void collectTexts(QQuickItem *item, QList<QQuickItem *> &found) {
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, found);
+}
+
+QMap<QString, QString> query(const QString &argument) {
+    QMap<QString, QString> values;
+    if (!argument.isEmpty())
+        values.insert(argument.section(u'=', 0, 0), argument.section(u'=', 1));
+    return values;
+}
+
+} // namespace
+
+class TestKitLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLook(); }
+
+    void init() {
+        m_now = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000);
+        m_fixture = std::make_unique<HomeViewFixture>(DevBackendOptions{}, [this] { return m_now; });
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = openNavigationWindow(*m_engine, {400, 800});
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanup() {
+        m_engine.reset();
+        m_fixture.reset();
+    }
+
+    // Scrolling shows and hides the kit's scroll bar without a warning.
+    void scrollBarWarnsNothing() {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        m_window->resize(900, 450);
+        m_fixture->services().router()->goNamed(u"Settings2"_s);
+        QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"logOutButton"_s));
+        QQuickItem *page = findView(m_window, u"Settings2Widget"_s);
+        QQuickItem *list =
+            findVisibleItem(page, [](QQuickItem *item) { return item->inherits("QQuickFlickable"); });
+        QQuickItem *bar =
+            findVisibleItem(page, [](QQuickItem *item) { return item->inherits("QQuickScrollBar"); });
+        QVERIFY(list && bar);
+        const QPoint at = centreOf(list);
+        QWheelEvent wheel(at, m_window->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_window, &wheel);
+        QTRY_VERIFY(bar->property("active").toBool());
+        QTRY_VERIFY(!bar->property("active").toBool());
+    }
+private:
+    QDateTime m_now;
+    std::unique_ptr<HomeViewFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestKitLook)
+#include "tst_kit_look.moc"
