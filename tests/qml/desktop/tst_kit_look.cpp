@@ -78,6 +78,33 @@ private slots:
         m_fixture.reset();
     }
 
+    // The ring is painted at the size it is given.
+    void busyRingHasItsSize_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("button ring") << 25;
+        QTest::newRow("page ring") << 50;
+        QTest::newRow("large ring") << 80;
+    }
+    void busyRingHasItsSize() {
+        QFETCH(int, size);
+        QQmlComponent component(m_engine.get());
+        component.setData(
+            QByteArray("import QtQuick\nimport Tafelo.Kit\nMyCircularProgressIndicator { width: 100; "
+                       "height: 100; size: ") +
+                QByteArray::number(size) + "}",
+            {});
+        std::unique_ptr<QObject> ring(component.create());
+        QVERIFY2(ring, qPrintable(component.errorString()));
+        auto *item = qobject_cast<QQuickItem *>(ring.get());
+        item->setParentItem(m_window->contentItem());
+        QQuickItem *indicator = findVisibleNamed(item, u"busyRing"_s);
+        QVERIFY(indicator);
+        auto *painted = indicator->property("contentItem").value<QQuickItem *>();
+        QVERIFY(painted);
+        QCOMPARE(painted->width(), qreal(size));
+        QCOMPARE(painted->height(), qreal(size));
+    }
+
     // Scrolling shows and hides the kit's scroll bar without a warning.
     void scrollBarWarnsNothing() {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
