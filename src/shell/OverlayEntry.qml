@@ -21,9 +21,11 @@ Item {
         // A popup leaves the page below as it is.
         color: overlay.anchored ? "transparent" : "#8A000000"
 
+        // Nothing beneath the entry scrolls while it shows.
         MouseArea {
             anchors.fill: parent
             Accessible.ignored: true
+            onWheel: wheel => wheel.accepted = true
             onClicked: {
                 if (overlay.barrierDismissible)
                     AppServices.router.closeEntry(overlay.entryId, undefined);

@@ -105,6 +105,41 @@ private slots:
         QCOMPARE(painted->height(), qreal(size));
     }
 
+    // A wheel turned over a dialog (the compatibility check), or beside it over the barrier, leaves
+    // the page beneath as it is.
+    void wheelOverADialogLeavesThePage() {
+        m_window->resize(900, 450);
+        VTRouter *router = m_fixture->services().router();
+        router->goNamed(u"Settings2"_s);
+        QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"logOutButton"_s));
+        QQuickItem *page = findView(m_window, u"Settings2Widget"_s);
+        QQuickItem *list =
+            findVisibleItem(page, [](QQuickItem *item) { return item->inherits("QQuickFlickable"); });
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height());
+        const auto turnWheel = [this](QPoint at) {
+            QWheelEvent wheel(at, m_window->mapToGlobal(at), {}, {0, -360}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_window, &wheel);
+        };
+        // Without a dialog the wheel scrolls the page.
+        turnWheel(QPoint(20, 225));
+        QTRY_VERIFY(list->property("contentY").toReal() > list->property("originY").toReal());
+        QTRY_VERIFY(!list->property("moving").toBool());
+        list->setProperty("contentY", list->property("originY"));
+
+        router->showDialog(pageView(u"FullYearCoursesEditWidget"_s),
+                           {{u"mismatches"_s, QString::fromUtf8(mismatches)}}, true);
+        QTRY_VERIFY(findView(m_window, u"FullYearCoursesEditWidget"_s));
+        QQuickItem *dialog = findView(m_window, u"FullYearCoursesEditWidget"_s);
+        for (const QPoint at : {centreOf(dialog), QPoint(20, 225)}) {
+            turnWheel(at);
+            // A page the wheel reaches starts moving at once.
+            QVERIFY(!list->property("moving").toBool());
+            QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+        }
+    }
+
     // Scrolling shows and hides the kit's scroll bar without a warning.
     void scrollBarWarnsNothing() {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
