@@ -159,6 +159,31 @@ private slots:
         QTRY_VERIFY(bar->property("active").toBool());
         QTRY_VERIFY(!bar->property("active").toBool());
     }
+
+    // The five presets stand in a row centred in the sheet.
+    void calculatorPresetsAreCentred_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("narrow") << QSize(400, 800);
+        QTest::newRow("wide") << QSize(1280, 800);
+    }
+    void calculatorPresetsAreCentred() {
+        QFETCH(QSize, size);
+        m_window->resize(size);
+        VTRouter *router = m_fixture->services().router();
+        router->goNamed(u"Grades"_s);
+        router->showBottomSheet(pageView(u"GradeCalculatorWidget"_s), {{u"average"_s, 4.5}});
+        QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"preset_5.25"_s));
+        QQuickItem *first = findVisibleNamed(m_window->contentItem(), u"preset_3.25"_s);
+        QQuickItem *last = findVisibleNamed(m_window->contentItem(), u"preset_5.25"_s);
+        QQuickItem *row = findVisibleNamed(m_window->contentItem(), u"presets"_s);
+        QVERIFY(first && last && row);
+        QQuickItem *room = row->parentItem();
+        const qreal left = first->mapToScene(QPointF(0, 0)).x() - room->mapToScene(QPointF(0, 0)).x();
+        const qreal right =
+            room->mapToScene(QPointF(room->width(), 0)).x() - last->mapToScene(QPointF(last->width(), 0)).x();
+        QVERIFY2(qAbs(left - right) <= 1,
+                 qPrintable(u"%1 on the left, %2 on the right"_s.arg(left).arg(right)));
+    }
 private:
     QDateTime m_now;
     std::unique_ptr<HomeViewFixture> m_fixture;
