@@ -184,6 +184,45 @@ private slots:
         QVERIFY2(qAbs(left - right) <= 1,
                  qPrintable(u"%1 on the left, %2 on the right"_s.arg(left).arg(right)));
     }
+
+    // A very long title shrinks to a readable size, no further, and is cut there.
+    void longTitleStaysReadable_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("course row")
+            << u"SemesterView"_s
+            << uR"(semesterCourses={"info":{"periodName":"HS 2025","periodId":7,"average":4.5,"plusPoints":1},)"
+               uR"("data":[{"courseName":"%1","courseCounts":true,"info":{"average":4.5,"plusPoints":0.5}}]})"_s
+                   .arg(longName)
+            << u"courseName"_s;
+        QTest::newRow("course page")
+            << u"Exams2"_s
+            << uR"(course={"courseId":7,"courseName":"%1","grades":[],"info":{"average":4.5}})"_s.arg(
+                   longName)
+            << u"courseName"_s;
+        QTest::newRow("exam detail")
+            << u"ViewExam"_s
+            << uR"(grade={"id":44,"title":"%1","date":"2024-10-02","gradeWeight":"1","value":"4.5"})"_s.arg(
+                   longName)
+            << u"examTitle"_s;
+    }
+    void longTitleStaysReadable() {
+        QFETCH(QString, route);
+        QFETCH(QString, argument);
+        QFETCH(QString, text);
+        m_fixture->services().router()->goNamed(route, query(argument));
+        QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), text));
+        QQuickItem *title = findVisibleNamed(m_window->contentItem(), text);
+        // Once laid out in its place.
+        QTRY_VERIFY(title->property("truncated").toBool());
+        const qreal scale = title->mapToScene(QPointF(0, 100)).y() - title->mapToScene(QPointF(0, 0)).y();
+        const qreal shown = title->property("font").value<QFont>().pixelSize() * scale / 100;
+        QVERIFY2(shown >= 11.9, qPrintable(u"drawn at %1 px"_s.arg(shown)));
+        // Cut inside the window.
+        QVERIFY(title->mapToScene(QPointF(title->width(), 0)).x() <= m_window->width());
+    }
+
 private:
     QDateTime m_now;
     std::unique_ptr<HomeViewFixture> m_fixture;

@@ -19,7 +19,6 @@ Rectangle {
     signal tapped
 
     objectName: "courseRow"
-    objectName: "courseRow"
     implicitHeight: 56
     radius: 12
     color: background
@@ -61,9 +60,12 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredWidth: 2
             Layout.fillHeight: true
+            minimumPixelSize: 12
 
             InfoText {
+                objectName: "courseName"
                 text: row.name
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 font: VantorTheme.titleMedium.font
                 color: VantorTheme.primaryText
