@@ -78,6 +78,55 @@ private slots:
         m_fixture.reset();
     }
 
+    // Every text is drawn in one of the embedded faces, whatever weight it asks for.
+    void textsUseTheEmbeddedFaces_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("dialogArgument");
+        // An item that shows once the content is there.
+        QTest::addColumn<QString>("loaded");
+        const QString none;
+        QTest::newRow("chat tab") << u"zelvo-gpt"_s << none << none << none << u"chatCard"_s;
+        QTest::newRow("exam popup") << u"Grades"_s << none << u"ExamDropdownWidget"_s
+                                    << u"exam="_s + QString::fromUtf8(examJson) << u"popupTitle"_s;
+        QTest::newRow("settings tab") << u"Settings2"_s << none << none << none << u"logOutButton"_s;
+        QTest::newRow("grades tab") << u"Grades"_s << none << none << none << u"courseRow"_s;
+    }
+    void textsUseTheEmbeddedFaces() {
+        QFETCH(QString, route);
+        QFETCH(QString, argument);
+        QFETCH(QString, dialog);
+        QFETCH(QString, dialogArgument);
+        QFETCH(QString, loaded);
+        VTRouter *router = m_fixture->services().router();
+        router->goNamed(route, query(argument));
+        if (!dialog.isEmpty()) {
+            const auto values = query(dialogArgument);
+            router->showDialog(pageView(dialog), {{values.firstKey(), values.first()}}, true);
+        }
+        // The chat card shows once the count-down is over.
+        m_now = m_now.addSecs(4);
+        QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), loaded));
+
+        const QStringList embedded{u"Roboto"_s,
+                                   u"Material Icons"_s,
+                                   u"Material Icons Round"_s,
+                                   u"Material Icons Outlined"_s,
+                                   u"Font Awesome 6 Free"_s,
+                                   u"Font Awesome 6 Brands"_s};
+        QList<QQuickItem *> texts;
+        collectTexts(m_window->contentItem(), texts);
+        QVERIFY(!texts.isEmpty());
+        QStringList strays;
+        for (QQuickItem *text : std::as_const(texts)) {
+            const QString family = QFontInfo(text->property("font").value<QFont>()).family();
+            if (!embedded.contains(family))
+                strays.append(u"\"%1\" in %2"_s.arg(text->property("text").toString().left(30), family));
+        }
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(u"; "_s)));
+    }
+
     // The ring is painted at the size it is given.
     void busyRingHasItsSize_data() {
         QTest::addColumn<int>("size");
