@@ -20,12 +20,5 @@ Page {
         visible: AppServices.handlingNotification
     }
 
-    SnackBarHost {
-        anchors {
-            left: parent.left
-            right: parent.right
-            bottom: parent.bottom
-            margins: 8
-        }
-    }
+    SnackBarHost {}
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 
 // One item of the tab bar: the tab's icon above its label.
 MouseArea {
@@ -16,6 +17,12 @@ MouseArea {
     Accessible.name: label
     Accessible.selected: selected
     Accessible.onPressAction: clicked(null)
+    KeyActivation.onActivated: clicked(null)
+
+    FocusFrame {
+        cornerRadius: 8
+        anchors.margins: 2
+    }
 
     Column {
         anchors.centerIn: parent

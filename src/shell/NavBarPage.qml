@@ -15,9 +15,11 @@ Item {
         Component.onCompleted: start(shell.initialTab, shell.page)
     }
 
+    // The page extends behind the bar and keeps room for it at its end.
     PageLoader {
         anchors.fill: parent
         page: navBar.body
+        tabBarRoom: TabBarGeometry.room
     }
 
     Rectangle {
@@ -26,11 +28,11 @@ Item {
             left: parent.left
             right: parent.right
             bottom: parent.bottom
-            leftMargin: 10
-            rightMargin: 10
-            bottomMargin: 8
+            leftMargin: TabBarGeometry.sideMargin
+            rightMargin: TabBarGeometry.sideMargin
+            bottomMargin: TabBarGeometry.bottomMargin
         }
-        height: 64
+        height: TabBarGeometry.height
         radius: 8
         color: "#14181B"
 

@@ -7,6 +7,8 @@ Loader {
 
     property PageArguments page
     property int fadeDuration: 0
+    // Inside the tab shell: the strip at the page's bottom that the bar covers.
+    property real tabBarRoom: 0
     // The page the view was built for: bindings settling at creation must not build it twice.
     property PageArguments shownPage: null
 
@@ -16,7 +18,7 @@ Loader {
         if (!page || !active || page === shownPage)
             return;
         shownPage = page;
-        const properties = { "pageArguments": page };
+        const properties = { "pageArguments": page, "tabBarRoom": tabBarRoom };
         if (page.url === AppServices.router.placeholderUrl)
             properties.pageName = page.pageName;
         setSource(page.url, properties);

@@ -7,6 +7,7 @@ Rectangle {
 
     property PageArguments pageArguments
     property string pageName
+    property real tabBarRoom
 
     objectName: "placeholder_" + pageName
 

@@ -18,6 +18,9 @@ Rectangle {
     property bool titleCentered: false
     property bool backVisible: true
     property var backAction: () => AppServices.router.pop()
+    // Inside the tab shell: the strip at the page's bottom that the bar covers. Scrolling content
+    // keeps this much room at its end, so that its last row can be scrolled above the bar.
+    property real tabBarRoom: 0
     // Content below the title bar anchors to its bottom.
     readonly property Item titleBar: bar
 

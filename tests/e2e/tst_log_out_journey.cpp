@@ -43,9 +43,9 @@ private slots:
         QCOMPARE(run.backend().state().gradeNotifications, !gradeWas);
         QVERIFY(run.screenshot(u"log_out_journey_settings"_s));
 
+        // The notice floats over the button until its time is up, and takes the clicks meanwhile.
         run.forgetLog();
-        QVERIFY(run.click(logOutButton));
-        QVERIFY(run.shows("page on screen \"LoginWidget\""));
+        QVERIFY(run.clickUntilShown(logOutButton, "page on screen \"LoginWidget\""));
         QVERIFY(run.answered(u"/api/logout"_s, 200));
         run.stop();
 

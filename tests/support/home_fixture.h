@@ -18,6 +18,8 @@ public:
     VTAppState &state() { return m_page.state; }
     RecordingUrlLauncher &launcher() { return m_page.launcher; }
     RecordingAnalyticsSink &events() { return m_page.sink; }
+    // The local backend the services talk to (its no-access areas and fault switches).
+    DevBackend &server() { return m_page.server; }
     // The page models' random source (the rating prompt's draw).
     QRandomGenerator &random() { return m_random; }
 

@@ -13,11 +13,12 @@ void setUpLook() {
     loadApplicationFonts();
 }
 
-QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine, QSize size) {
+QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine, QSize size, bool withNotices) {
     engine.addImportPath(u"qrc:/"_s);
     // Shown at its size from the start, so that nothing is laid out twice.
     if (size.isValid())
         engine.setInitialProperties({{u"width"_s, size.width()}, {u"height"_s, size.height()}});
+    const QByteArray notices = withNotices ? R"(SnackBarHost { objectName: "notice" })" : "";
     engine.loadData(R"(
         import QtQuick
         import QtQuick.Window
@@ -26,6 +27,8 @@ QQuickWindow *openNavigationWindow(QQmlApplicationEngine &engine, QSize size) {
             visible: true
             color: "#14181B"
             NavigationHost { anchors.fill: parent }
+            )" + notices +
+                    R"(
         })");
     return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
 }

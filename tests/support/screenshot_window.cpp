@@ -11,7 +11,7 @@ ScreenshotSession::ScreenshotSession(QString folder)
     setUpLook();
     m_fixture = std::make_unique<HomeViewFixture>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_window = openNavigationWindow(*m_engine);
+    m_window = openNavigationWindow(*m_engine, {}, true);
 }
 
 void ScreenshotSession::save(const QString &name) const {

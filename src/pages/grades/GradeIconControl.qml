@@ -16,6 +16,11 @@ AbstractButton {
     implicitHeight: size + 16
     Accessible.name: text
     Accessible.onPressAction: control.clicked()
+    KeyActivation.onActivated: control.clicked()
+
+    FocusFrame {
+        cornerRadius: control.width / 2
+    }
 
     contentItem: Text {
         text: control.glyph

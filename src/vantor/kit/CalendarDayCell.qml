@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 
 // One day of the month grid: its number, and a circle behind it for today and the selection.
 Item {
@@ -33,6 +34,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: String(cell.dayNumber)
     Accessible.onPressAction: cell.tapped()
+    KeyActivation.onActivated: cell.tapped()
+
+    FocusFrame {
+        anchors.margins: 0
+        cornerRadius: Math.min(cell.width, cell.height) / 2 - 3
+    }
 
     TapHandler {
         onTapped: cell.tapped()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tafelo.Kit
 
 // A round, flat header button showing one icon glyph; `text` (not drawn) names it for assistive
 // programs.
@@ -21,6 +22,11 @@ RoundButton {
     radius: 100
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    KeyActivation.onActivated: clicked()
+
+    FocusFrame {
+        cornerRadius: button.width / 2
+    }
     contentItem: Text {
         text: button.glyph
         color: button.iconColor

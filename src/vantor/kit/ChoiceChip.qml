@@ -20,10 +20,15 @@ AbstractButton {
     rightPadding: 12
     hoverEnabled: true
     onClicked: modelData.tap()
+    KeyActivation.onActivated: modelData.tap()
     Accessible.name: modelData.label
     Accessible.checkable: true
     Accessible.checked: modelData.selected
     Accessible.onPressAction: modelData.tap()
+
+    FocusFrame {
+        cornerRadius: chip.shownStyle.borderRadius
+    }
 
     background: ElevatedBackground {
         color: chip.shownStyle.backgroundColor

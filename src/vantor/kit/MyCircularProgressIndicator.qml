@@ -8,9 +8,12 @@ Item {
     property color color: "#CE035F"
 
     BusyIndicator {
+        objectName: "busyRing"
         anchors.centerIn: parent
         width: parent.size
         height: parent.size
+        // The ring is drawn at the size given, without the style's room around it.
+        padding: 0
         running: true
         Material.accent: parent.color
     }

@@ -19,11 +19,16 @@ AbstractButton {
     objectName: "option:" + modelData.label
     implicitWidth: implicitContentWidth
     onClicked: modelData.tap()
+    KeyActivation.onActivated: modelData.tap()
     Accessible.role: Accessible.RadioButton
     Accessible.name: modelData.label
     Accessible.checkable: true
     Accessible.checked: modelData.selected
     Accessible.onPressAction: modelData.tap()
+
+    FocusFrame {
+        cornerRadius: 4
+    }
 
     contentItem: Row {
         RadioButton {
@@ -31,8 +36,9 @@ AbstractButton {
             // The row speaks for it.
             Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
-            // Driven by the controller only.
+            // Driven by the controller only; the row takes the focus.
             checkable: false
+            focusPolicy: Qt.NoFocus
             checked: row.modelData.selected
             Material.accent: row.activeColor
             Material.foreground: row.inactiveColor

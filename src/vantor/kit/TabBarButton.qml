@@ -56,5 +56,10 @@ Item {
         Accessible.role: Accessible.PageTab
         Accessible.name: slot.text
         Accessible.onPressAction: slot.tapped(slot.index)
+        KeyActivation.onActivated: slot.tapped(slot.index)
+
+        FocusFrame {
+            cornerRadius: slot.look.borderRadius
+        }
     }
 }

@@ -37,8 +37,13 @@ AbstractButton {
     hoverEnabled: true
 
     onClicked: busyState.run(button.tapAction)
+    KeyActivation.onActivated: busyState.run(button.tapAction)
     Accessible.name: text
     Accessible.onPressAction: busyState.run(button.tapAction)
+
+    FocusFrame {
+        cornerRadius: button.options.borderRadius
+    }
 
     BusyState {
         id: busyState

@@ -21,6 +21,8 @@ Item {
     property color headingColor: "#95A1AC"
     property font headingFont
     property real borderRadius: 8
+    // Room kept free after the last row (for a bar that floats over the table's end).
+    property real endRoom: 0
 
     readonly property alias layout: tableLayout
 
@@ -66,6 +68,7 @@ Item {
         anchors.fill: parent
         contentWidth: tableLayout.contentWidth
         contentHeight: body.height
+        bottomMargin: root.endRoom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

@@ -105,6 +105,8 @@ Rectangle {
             id: entry
             required property string modelData
             objectName: "option_" + modelData
+            text: modelData
+            Accessible.name: modelData
             width: ListView.view ? ListView.view.width : 0
             height: 48
             contentItem: Text {

@@ -32,8 +32,13 @@ AbstractButton {
     hoverEnabled: !(showLoadingIndicator && busy)
 
     onClicked: busyState.run(button.tapAction)
+    KeyActivation.onActivated: busyState.run(button.tapAction)
     Accessible.name: text
     Accessible.onPressAction: busyState.run(button.tapAction)
+
+    FocusFrame {
+        cornerRadius: button.borderRadius
+    }
 
     BusyState {
         id: busyState

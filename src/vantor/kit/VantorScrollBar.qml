@@ -20,5 +20,6 @@ ScrollBar {
             }
         }
     }
-    background: null
+    // The style fades the background in and out: it must be an item, though it draws nothing.
+    background: Item {}
 }

@@ -16,6 +16,7 @@ Switch {
     signal moved(bool value)
 
     onToggled: moved(toggle.checked)
+    KeyActivation.onActivated: moved(!on)
     Accessible.onPressAction: moved(!on)
     Accessible.onToggleAction: moved(!on)
 
@@ -32,6 +33,11 @@ Switch {
         y: (toggle.height - height) / 2
         radius: height / 2
         color: toggle.checked ? VantorTheme.primary : toggle.offTrackColor
+
+        FocusFrame {
+            control: toggle
+            cornerRadius: toggle.trackHeight / 2
+        }
 
         Rectangle {
             x: toggle.checked ? parent.width - width - 3 : 3

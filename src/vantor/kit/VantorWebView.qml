@@ -90,6 +90,11 @@ Rectangle {
             Accessible.name: text
             Accessible.onPressAction: root.open()
             onClicked: root.open()
+            KeyActivation.onActivated: root.open()
+
+            FocusFrame {
+                cornerRadius: 4
+            }
         }
     }
 }

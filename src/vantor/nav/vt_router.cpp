@@ -115,6 +115,11 @@ const ResolvedRoute *VTRouter::currentRoute() const {
     return nullptr;
 }
 
+bool VTRouter::isShellShowing() const {
+    const ResolvedRoute *route = currentRoute();
+    return route && route->inShell;
+}
+
 QCoro::Task<QVariant> VTRouter::showDialog(const QUrl &source, const QVariantMap &properties,
                                            bool barrierDismissible) {
     return showOverlay(EntryKind::Dialog, source, properties, barrierDismissible);

@@ -30,6 +30,7 @@ class VTRouter : public QAbstractListModel {
     Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
     Q_PROPERTY(QString location READ location NOTIFY stackChanged)
     Q_PROPERTY(QUrl placeholderUrl READ placeholderUrl CONSTANT)
+    Q_PROPERTY(bool shellShowing READ isShellShowing NOTIFY stackChanged)
 
 public:
     enum class EntryKind { Page, Dialog, Sheet };
@@ -74,6 +75,8 @@ public:
     QString location() const;
     // What the topmost page shows.
     const ResolvedRoute *currentRoute() const;
+    // The topmost page is shown in the tab shell (a dialog or sheet over it leaves the bar showing).
+    bool isShellShowing() const;
 
     // Shows a dialog or bottom sheet over the current page; its result when it closes.
     QCoro::Task<QVariant> showDialog(const QUrl &source, const QVariantMap &properties = {},

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 
 #include <utility>
@@ -24,4 +25,8 @@ void loadApplicationFonts() {
         if (QFontDatabase::addApplicationFontFromData(data) < 0)
             qWarning("Could not load font %s", qPrintable(file));
     }
+    // Otherwise a text without a family is drawn in the system's face.
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QStringLiteral("Roboto")});
+    QGuiApplication::setFont(font);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the embedded Roboto and icon faces with the application, once; later calls do
-// nothing. Call after the application object exists.
+// Registers the embedded Roboto and icon faces with the application and makes Roboto the face of
+// every text that names none, once; later calls do nothing. Call after the application object
+// exists and before the texts are made.
 void loadApplicationFonts();

@@ -4,9 +4,10 @@
 // A step is a route ("Exams2"), a route with query values taken as written
 // ("ViewExam?grade={...}&isSemester=false"), a tap on the named item of the shown page ("@name":
 // a dialog or sheet it opens is drawn as <route>_<name>_...), a long press ("@@name"), or one
-// more window size for the steps that follow ("%900x450"), or a dialog view opened over the shown
+// more window size for the steps that follow ("%900x450"), a dialog view opened over the shown
 // page with its properties taken as written ("!FullYearCoursesEditWidget?mismatches=[...]", drawn as
-// <route>_<view>_...).
+// <route>_<view>_...), or the named list of the shown page scrolled to its end (">courseList", drawn
+// as <route>_<name>_end_...).
 #include "pages/pages.h"
 #include "quick_item_search.h"
 #include "screenshot_window.h"
@@ -42,6 +43,17 @@ bool press(QQuickWindow *window, const QString &name, bool hold) {
     return true;
 }
 
+// Scrolls the named list as far down as it goes; false when the page shows none.
+bool scrollToEnd(QQuickWindow *window, const QString &name) {
+    QQuickItem *list = findVisibleNamed(window->contentItem(), name);
+    if (!list)
+        return false;
+    const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() +
+                      list->property("bottomMargin").toReal() - list->height();
+    list->setProperty("contentY", std::max(end, list->property("originY").toReal()));
+    return true;
+}
+
 // The values after the "?" of a step, taken as written.
 QVariantMap stepValues(const QString &step) {
     QVariantMap values;
@@ -69,6 +81,20 @@ int main(int argc, char *argv[]) {
         if (step.startsWith(u'%')) {
             const QStringList size = step.mid(1).split(u'x');
             sizes.append(QSize(size.value(0).toInt(), size.value(1).toInt()));
+            continue;
+        }
+        if (step.startsWith(u'>')) {
+            const QString name = step.mid(1);
+            for (const QSize size : sizes) {
+                window->resize(size);
+                settle(window, 800);
+                if (!scrollToEnd(window, name)) {
+                    qWarning().noquote() << route << u"shows no list named"_s << name;
+                    return 1;
+                }
+                settle(window, 300);
+                session.save(route + u'_' + name + u"_end"_s);
+            }
             continue;
         }
         if (step.startsWith(u'@')) {

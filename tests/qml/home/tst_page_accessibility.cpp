@@ -76,7 +76,7 @@ private slots:
             Window {
                 visible: true
                 NavigationHost { anchors.fill: parent }
-                SnackBarHost { objectName: "snackBar"; width: parent.width; anchors.bottom: parent.bottom }
+                SnackBarHost { objectName: "snackBar" }
             })");
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
         QVERIFY(m_window);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Tafelo.Kit
@@ -113,7 +112,7 @@ Item {
                     font: VantorTheme.labelMedium.font
                     color: VantorTheme.secondaryText
                 }
-                TextArea {
+                MultiLineField {
                     id: message
                     objectName: "messageField"
                     Layout.fillWidth: true

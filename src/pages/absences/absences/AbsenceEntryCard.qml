@@ -20,6 +20,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: card.course + ", " + card.date + ", " + card.status
     Accessible.onPressAction: card.tapped()
+    KeyActivation.onActivated: card.tapped()
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -27,6 +28,11 @@ Item {
         height: parent.height
         radius: 12
         color: "#14181B"
+
+        FocusFrame {
+            control: card
+            cornerRadius: 12
+        }
 
         MouseArea {
             anchors.fill: parent

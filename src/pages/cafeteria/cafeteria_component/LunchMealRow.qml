@@ -18,6 +18,7 @@ Rectangle {
     Accessible.name: [row.modelData.title, row.modelData.description, row.modelData.person, row.modelData.price]
         .filter(part => part).join(", ")
     Accessible.onPressAction: tap.clicked(null)
+    KeyActivation.onActivated: tap.clicked(null)
 
     ColumnLayout {
         id: content

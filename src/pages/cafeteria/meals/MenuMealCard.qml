@@ -16,6 +16,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: [card.modelData.title, card.modelData.price, "Mehr"].filter(part => part).join(", ")
     Accessible.onPressAction: tap.clicked(null)
+    KeyActivation.onActivated: tap.clicked(null)
 
     ElevatedBackground {
         anchors.fill: parent

@@ -17,6 +17,7 @@ Text {
     Accessible.role: Accessible.Link
     Accessible.name: text
     Accessible.onPressAction: link.tapped()
+    KeyActivation.onActivated: link.tapped()
 
     TapHandler {
         onTapped: link.tapped()

@@ -77,30 +77,49 @@ Item {
                 font: VantorTheme.bodySmall.font
                 color: sheetModel.hintColor
             }
-            Flow {
+            // The presets in a centred row that wraps.
+            Item {
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 5
-                Repeater {
-                    model: sheetModel.presets
-                    delegate: VTButtonWidget {
-                        id: preset
-                        required property var modelData
-                        required property int index
-                        objectName: "preset_" + modelData.text
-                        text: modelData.text
-                        options: VTButtonOptions {
-                            height: 35
-                            leftPadding: 10
-                            rightPadding: 10
-                            color: preset.modelData.fill
-                            borderColor: preset.modelData.color
-                            borderWidth: 1
-                            borderRadius: 8
-                            textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": preset.modelData.color})
+                implicitHeight: presets.height
+
+                Flow {
+                    id: presets
+                    // How wide the laid-out rows are.
+                    readonly property real usedWidth: {
+                        let used = 0;
+                        for (let i = 0; i < presetButtons.count; ++i) {
+                            const button = presetButtons.itemAt(i);
+                            if (button)
+                                used = Math.max(used, button.x + button.width);
                         }
+                        return used;
                     }
-                    onItemAdded: (index, item) => item.tapAction = () => sheetModel.presetTapped(index)
+                    objectName: "presets"
+                    width: parent.width
+                    x: (parent.width - usedWidth) / 2
+                    spacing: 5
+                    Repeater {
+                        id: presetButtons
+                        model: sheetModel.presets
+                        delegate: VTButtonWidget {
+                            id: preset
+                            required property var modelData
+                            required property int index
+                            objectName: "preset_" + modelData.text
+                            text: modelData.text
+                            options: VTButtonOptions {
+                                height: 35
+                                leftPadding: 10
+                                rightPadding: 10
+                                color: preset.modelData.fill
+                                borderColor: preset.modelData.color
+                                borderWidth: 1
+                                borderRadius: 8
+                                textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": preset.modelData.color})
+                            }
+                        }
+                        onItemAdded: (index, item) => item.tapAction = () => sheetModel.presetTapped(index)
+                    }
                 }
             }
             RowLayout {

@@ -35,6 +35,7 @@ Rectangle {
             Accessible.name: row.label
             Accessible.onPressAction: row.toggled(!row.counts)
             onClicked: row.toggled(!row.counts)
+            KeyActivation.onActivated: row.toggled(!row.counts)
             indicator: Rectangle {
                 x: countsSwitch.leftPadding
                 anchors.verticalCenter: parent.verticalCenter
@@ -44,6 +45,10 @@ Rectangle {
                 color: countsSwitch.checked ? "#95A1AC" : "#262D34"
                 border.width: countsSwitch.checked ? 0 : 1
                 border.color: "#95A1AC"
+                FocusFrame {
+                    control: countsSwitch
+                    cornerRadius: 8
+                }
                 Rectangle {
                     x: countsSwitch.checked ? parent.width - width + 2 : -2
                     anchors.verticalCenter: parent.verticalCenter

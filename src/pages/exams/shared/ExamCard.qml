@@ -34,6 +34,11 @@ Rectangle {
     Accessible.name: title + ", " + date + ", Gewicht " + weight + ", Note " + value
                      + (passed ? ", bestanden" : ", nicht bestanden")
     Accessible.onPressAction: card.opened(card.index)
+    KeyActivation.onActivated: card.opened(card.index)
+
+    FocusFrame {
+        cornerRadius: 12
+    }
 
     MouseArea {
         anchors.fill: parent

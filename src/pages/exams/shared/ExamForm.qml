@@ -133,7 +133,7 @@ Flickable {
                     color: VantorTheme.primaryText
                     Accessible.role: Accessible.Heading
                 }
-                TextArea {
+                MultiLineField {
                     objectName: "notesField"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.min(Math.max(implicitHeight, 3 * 22 + 24), 5 * 22 + 24)

@@ -32,8 +32,10 @@ Item {
         ShrinkToFit {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            minimumPixelSize: 12
             InfoText {
                 objectName: "courseName"
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: header.listModel.courseName
                 font: VantorTheme.headlineMedium.font

@@ -90,8 +90,10 @@ TafeloPage {
                     Layout.fillWidth: true
                     Layout.preferredHeight: examTitle.implicitHeight
                     horizontalAlignment: Qt.AlignHCenter
+                    minimumPixelSize: 12
                     InfoText {
                         id: examTitle
+                        elide: Text.ElideRight
                         objectName: "examTitle"
                         width: Math.max(implicitWidth, 1)
                         textFormat: Text.PlainText

@@ -18,12 +18,18 @@ Rectangle {
 
     signal tapped
 
+    objectName: "courseRow"
     implicitHeight: 56
     radius: 12
     color: background
     Accessible.role: Accessible.Button
     Accessible.name: name + ", Durchschnitt " + average
     Accessible.onPressAction: row.tapped()
+    KeyActivation.onActivated: row.tapped()
+
+    FocusFrame {
+        cornerRadius: row.radius
+    }
 
     // No splash or highlight.
     TapHandler {
@@ -54,9 +60,12 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredWidth: 2
             Layout.fillHeight: true
+            minimumPixelSize: 12
 
             InfoText {
+                objectName: "courseName"
                 text: row.name
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 font: VantorTheme.titleMedium.font
                 color: VantorTheme.primaryText

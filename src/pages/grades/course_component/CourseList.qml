@@ -11,6 +11,8 @@ Item {
     required property bool empty
     // A function that may return a PendingAction.
     property var pullAction
+    // Inside the tab shell: the room left after the last row for the bar.
+    property real tabBarRoom: 0
     signal opened(int row)
 
     EmptyGradesWidget {
@@ -50,6 +52,7 @@ Item {
         visible: !list.empty
         clip: true
         contentHeight: rows.implicitHeight
+        bottomMargin: list.tabBarRoom
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: {
             if (contentY < -70 && list.pullAction)

@@ -99,6 +99,7 @@ TafeloPage {
                         courses: pageModel.courses
                         empty: pageModel.coursesEmpty
                         pullAction: () => pageModel.pullToRefresh(false)
+                        tabBarRoom: root.tabBarRoom
                         onOpened: row => pageModel.openCourse(row)
                     }
                 }
@@ -147,6 +148,7 @@ TafeloPage {
                     courses: pageModel.courses
                     empty: pageModel.coursesEmpty
                     pullAction: () => pageModel.pullToRefresh(true)
+                    tabBarRoom: root.tabBarRoom
                     onOpened: row => pageModel.openCourse(row)
                 }
             }

@@ -26,6 +26,15 @@ Item {
         if (card.interactive)
             card.tapped();
     }
+    activeFocusOnTab: card.interactive
+    KeyActivation.onActivated: {
+        if (card.interactive)
+            card.tapped();
+    }
+
+    FocusFrame {
+        cornerRadius: 12
+    }
 
     // A light shadow just below the card.
     Rectangle {

@@ -78,6 +78,7 @@ TafeloPage {
             }
             clip: true
             contentHeight: cards.implicitHeight + 16
+            bottomMargin: root.tabBarRoom
 
             Column {
                 id: cards

@@ -8,6 +8,8 @@ Rectangle {
 
     required property HomePageModel model
     required property int day
+    // Inside the tab shell: the room left after the last lesson for the bar.
+    property real tabBarRoom: 0
     readonly property DaySlotsModel slots: model.dayModel(day)
     readonly property int slotCount: cardRepeater.count
     readonly property alias list: lessons
@@ -35,6 +37,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 8
         contentHeight: cards.implicitHeight
+        bottomMargin: panel.tabBarRoom
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         onDragEnded: {

@@ -10,6 +10,8 @@ ColumnLayout {
     id: tabs
 
     required property HomePageModel model
+    // Inside the tab shell: the room left after a day's last lesson for the bar.
+    property real tabBarRoom: 0
 
     // Both states of a tab label: titleMedium in Roboto.
     readonly property font tabFont: VantorTheme.overrideStyle(VantorTheme.titleMedium, {"fontFamily": "Roboto"}).font
@@ -54,23 +56,28 @@ ColumnLayout {
         DayList {
             model: tabs.model
             day: 0
+            tabBarRoom: tabs.tabBarRoom
         }
         DayList {
             id: tuesday
             model: tabs.model
             day: 1
+            tabBarRoom: tabs.tabBarRoom
         }
         DayList {
             model: tabs.model
             day: 2
+            tabBarRoom: tabs.tabBarRoom
         }
         DayList {
             model: tabs.model
             day: 3
+            tabBarRoom: tabs.tabBarRoom
         }
         DayList {
             model: tabs.model
             day: 4
+            tabBarRoom: tabs.tabBarRoom
         }
     }
 }

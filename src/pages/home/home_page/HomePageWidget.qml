@@ -56,7 +56,8 @@ TafeloPage {
             Layout.fillHeight: true
             Component.onCompleted: setSource(Qt.resolvedUrl("DayTabs.qml"), {
                 "objectName": "dayTabs",
-                "model": homeModel
+                "model": homeModel,
+                "tabBarRoom": root.tabBarRoom
             })
         }
 
@@ -67,7 +68,8 @@ TafeloPage {
             Layout.fillHeight: true
             Component.onCompleted: setSource(Qt.resolvedUrl("WeekTable.qml"), {
                 "objectName": "weekTable",
-                "model": homeModel
+                "model": homeModel,
+                "endRoom": root.tabBarRoom
             })
         }
 

@@ -19,6 +19,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: speech.text
     Accessible.onPressAction: tap.clicked(null)
+    KeyActivation.onActivated: tap.clicked(null)
 
     LessonSpeech {
         id: speech

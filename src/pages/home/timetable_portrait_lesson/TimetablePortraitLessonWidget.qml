@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 import QtQuick.Layouts
 import Tafelo.Pages
 
@@ -60,6 +61,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: fullSpeech.text
                 Accessible.onPressAction: fullTap.clicked(null)
+                KeyActivation.onActivated: fullTap.clicked(null)
 
                 LessonSpeech {
                     id: fullSpeech

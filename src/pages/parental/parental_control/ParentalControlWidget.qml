@@ -95,6 +95,11 @@ TafeloPage {
                         Accessible.name: text
                         Accessible.onPressAction: pageModel.copyCode()
                         onClicked: pageModel.copyCode()
+                        KeyActivation.onActivated: pageModel.copyCode()
+
+                        FocusFrame {
+                            cornerRadius: 12
+                        }
 
                         background: Rectangle {
                             radius: 12

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Shell
@@ -101,7 +100,7 @@ Item {
             Accessible.name: "Art der Meldung"
         }
 
-        TextArea {
+        MultiLineField {
             id: description
             objectName: "descriptionField"
             Layout.fillWidth: true

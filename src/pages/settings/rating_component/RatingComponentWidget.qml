@@ -88,6 +88,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: model.stay(root.entryId)
+                KeyActivation.onActivated: model.stay(root.entryId)
 
                 // Takes the press for itself: the card's focus handler must not see a tap on a
                 // dialog that this tap has closed.

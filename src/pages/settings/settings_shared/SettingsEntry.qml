@@ -24,6 +24,11 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: entry.tapped()
+    KeyActivation.onActivated: entry.tapped()
+
+    FocusFrame {
+        cornerRadius: entry.radius
+    }
 
     MouseArea {
         anchors.fill: parent

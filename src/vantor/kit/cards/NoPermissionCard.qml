@@ -37,9 +37,10 @@ Item {
                 font.family: "Material Icons Round"
                 font.pixelSize: 64
                 color: VantorTheme.error
+                Accessible.ignored: true
             }
 
-            Text {
+            InfoText {
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
                 text: "Zugriff verweigert"
@@ -47,7 +48,7 @@ Item {
                 color: VantorTheme.error
             }
 
-            Text {
+            InfoText {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: parent.width
                 horizontalAlignment: Text.AlignHCenter
