@@ -47,8 +47,20 @@ void TestAbsencesJourney::excuseByEmail() {
     };
     // The page's load ends with its notice; until then the summary's spinner can still move the list.
     QTRY_VERIFY(fixture.services().snackBars()->isShowing());
-    QTRY_VERIFY(findVisibleItem(root, openAbsence));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleItem(root, openAbsence)));
+    // Tapped once it has stood still a few turns: the list may still settle after the load.
+    QPoint lastCentre(-1, -1);
+    int still = 0;
+    const auto standsStill = [&] {
+        QQuickItem *card = findVisibleItem(root, openAbsence);
+        if (!card)
+            return false;
+        const QPoint centre = centreOf(card);
+        still = centre == lastCentre ? still + 1 : 0;
+        lastCentre = centre;
+        return still >= 3;
+    };
+    QTRY_VERIFY(standsStill());
+    QTest::mouseClick(window, Qt::LeftButton, {}, lastCentre);
 
     QTRY_VERIFY(findVisibleNamed(root, u"excuseButton"_s));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(findVisibleNamed(root, u"excuseButton"_s)));

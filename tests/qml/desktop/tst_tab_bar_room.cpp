@@ -7,6 +7,7 @@
 #include "vantor/snack_bar_service.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
@@ -163,35 +164,54 @@ private slots:
         QVERIFY(bar);
         const qreal barTop = bar->mapToScene(QPointF(0, 0)).y();
 
-        QList<QQuickItem *> scrollers;
-        QTRY_VERIFY((scrollers.clear(), collectScrollers(page, scrollers), !scrollers.isEmpty()));
-        for (QQuickItem *scroller : std::as_const(scrollers)) {
-            // Sideways lists, and the lists of a swipe's other pages beside the window, are not
-            // concerned.
-            const QPointF at = scroller->mapToScene(QPointF(0, 0));
-            if (scroller->property("orientation").toInt() == Qt::Horizontal || at.x() < 0 ||
-                at.x() >= window->width())
-                continue;
-            // Once the list's height has stopped changing and takes in all it draws: the page's loads
-            // are in and its rows laid out.
-            auto *content = qvariant_cast<QQuickItem *>(scroller->property("contentItem"));
-            qreal height = -1;
-            int unchanged = 0;
-            QTRY_VERIFY(settled(scroller, content, height, unchanged));
-            // Lists that end above the bar are not concerned.
-            if (scroller->property("contentHeight").toReal() <= 0 ||
-                scroller->mapToScene(QPointF(0, scroller->height())).y() <= barTop)
-                continue;
-            // Lists that build rows as they show them know their full height only once there.
-            scrollToEnd(scroller);
-            QCoreApplication::processEvents();
-            scrollToEnd(scroller);
-            const qreal lastRow = lowestDrawnEdge(content);
-            QVERIFY2(lastRow <= barTop, qPrintable(u"%1: the last row ends at %2, the bar begins at %3"_s
-                                                       .arg(scroller->objectName())
-                                                       .arg(lastRow)
-                                                       .arg(barTop)));
+        // A list the page rebuilds while it settles (a load coming in), or a page opened anew in its
+        // place, is looked for again.
+        bool checked = false;
+        for (int attempt = 0; attempt < 5 && !checked; ++attempt) {
+            // A page that reloads itself may open anew in its own place.
+            page = findPage(window, view);
+            QVERIFY(page);
+            QList<QQuickItem *> found;
+            QTRY_VERIFY((found.clear(), collectScrollers(page, found), !found.isEmpty()));
+            checked = true;
+            for (const QPointer<QQuickItem> scroller : std::as_const(found)) {
+                // Sideways lists, and the lists of a swipe's other pages beside the window, are not
+                // concerned.
+                const QPointF at = scroller->mapToScene(QPointF(0, 0));
+                if (scroller->property("orientation").toInt() == Qt::Horizontal || at.x() < 0 ||
+                    at.x() >= window->width())
+                    continue;
+                // Once the list's height has stopped changing and takes in all it draws: the page's
+                // loads are in and its rows laid out.
+                const QPointer<QQuickItem> content =
+                    qvariant_cast<QQuickItem *>(scroller->property("contentItem"));
+                qreal height = -1;
+                int unchanged = 0;
+                QTRY_VERIFY(!scroller || !content || settled(scroller, content, height, unchanged));
+                if (!scroller || !content) {
+                    checked = false;
+                    break;
+                }
+                // Lists that end above the bar are not concerned.
+                if (scroller->property("contentHeight").toReal() <= 0 ||
+                    scroller->mapToScene(QPointF(0, scroller->height())).y() <= barTop)
+                    continue;
+                // Lists that build rows as they show them know their full height only once there.
+                scrollToEnd(scroller);
+                QCoreApplication::processEvents();
+                if (!scroller || !content) {
+                    checked = false;
+                    break;
+                }
+                scrollToEnd(scroller);
+                const qreal lastRow = lowestDrawnEdge(content);
+                QVERIFY2(lastRow <= barTop, qPrintable(u"%1: the last row ends at %2, the bar begins at %3"_s
+                                                           .arg(scroller->objectName())
+                                                           .arg(lastRow)
+                                                           .arg(barTop)));
+            }
         }
+        QVERIFY(checked);
     }
 
     void noticeFloatsAboveTheBarAndLeavesItsTabsTappable() {
