@@ -24,7 +24,7 @@ public:
         int status = 200;
         QByteArray contentType = "application/json";
         QByteArray body = "{}";
-        QList<QPair<QByteArray, QByteArray>> extraHeaders;
+        QList<QPair<QByteArray, QByteArray>> extraHeaders{};
         bool dropConnection = false; // close without a status line
         bool hang = false;           // never answer
     };

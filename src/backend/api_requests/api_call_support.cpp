@@ -45,7 +45,8 @@ QCoro::Task<ApiCallResponse> getCall(const BackendEndpoint &backend, const QStri
 QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const QString &callName,
                                           const QString &path, Json headers, const Json &body) {
     return backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Post, std::move(headers),
-                                    Json::object(), QString::fromStdString(writeJson(body)), BodyType::Json);
+                                    Json::object(), QString::fromStdString(writeJson(body)),
+                                    BodyType::JsonBody);
 }
 
 std::optional<Json> readField(const std::optional<Json> &body, std::string_view path) {

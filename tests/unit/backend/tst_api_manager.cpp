@@ -167,11 +167,11 @@ void TestApiManager::bodyAndContentType_data() {
     const auto noBody = std::optional<QString>();
     QTest::newRow("json body, no header")
         << u"POST"_s << u"{}"_s << u"{}"_s << std::optional<QString>(u"{\"a\":\"ä\"}"_s)
-        << std::optional<BodyType>(BodyType::Json) << QByteArray("{\"a\":\"\xc3\xa4\"}")
+        << std::optional<BodyType>(BodyType::JsonBody) << QByteArray("{\"a\":\"\xc3\xa4\"}")
         << QByteArray("application/json; charset=utf-8");
     QTest::newRow("caller content type in small letters wins")
         << u"PUT"_s << u"{\"content-type\":\"application/vnd.x+json\"}"_s << u"{}"_s
-        << std::optional<QString>(u"[]"_s) << std::optional<BodyType>(BodyType::Json) << QByteArray("[]")
+        << std::optional<QString>(u"[]"_s) << std::optional<BodyType>(BodyType::JsonBody) << QByteArray("[]")
         << QByteArray("application/vnd.x+json; charset=utf-8");
     QTest::newRow("caller charset kept")
         << u"PATCH"_s << u"{\"CONTENT-TYPE\":\"text/plain; charset=UTF-8\"}"_s << u"{}"_s
@@ -179,7 +179,7 @@ void TestApiManager::bodyAndContentType_data() {
         << QByteArray("text/plain; charset=UTF-8");
     QTest::newRow("json without text writes params")
         << u"POST"_s << u"{}"_s << u"{\"b\":1,\"a\":null}"_s << noBody
-        << std::optional<BodyType>(BodyType::Json) << QByteArray("{\"b\":1,\"a\":null}")
+        << std::optional<BodyType>(BodyType::JsonBody) << QByteArray("{\"b\":1,\"a\":null}")
         << QByteArray("application/json; charset=utf-8");
     QTest::newRow("text kind") << u"POST"_s << u"{}"_s << u"{}"_s << std::optional<QString>(u"plain"_s)
                                << std::optional<BodyType>(BodyType::Text) << QByteArray("plain")
@@ -237,7 +237,7 @@ void TestApiManager::unparsableAddressEndsAsNoAnswer() {
     ApiManager api(m_network);
     const ApiCallResponse response =
         run(api.makeApiCall(u"x"_s, u"http://bad host/api"_s, ApiCallType::Post, Json::object(),
-                            Json::object(), u"{}"_s, BodyType::Json));
+                            Json::object(), u"{}"_s, BodyType::JsonBody));
     QCOMPARE(response.statusCode, -1);
     QVERIFY(!response.decodedBody);
 }
@@ -246,7 +246,7 @@ void TestApiManager::deleteSendsQueryAndNoBody() {
     RecordingServer server;
     ApiManager api(m_network);
     run(api.makeApiCall(u"d"_s, QString::fromLatin1(server.baseUrl() + "/api/x"), ApiCallType::Delete,
-                        Json::object(), Json{{"id", 4}}, u"ignored"_s, BodyType::Json));
+                        Json::object(), Json{{"id", 4}}, u"ignored"_s, BodyType::JsonBody));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().method, QByteArray("DELETE"));
     QCOMPARE(server.requests().first().target, QByteArray("/api/x?id=4"));

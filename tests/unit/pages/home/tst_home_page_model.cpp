@@ -21,10 +21,6 @@ const QDateTime wednesday(QDate(2026, 12, 16), QTime(10, 0));
 
 const Json storedBefore = Json::parse(R"({"Monday":[[{"title":"alt"}]]})");
 
-void run(QCoro::Task<> task) {
-    QCoro::waitFor(std::move(task));
-}
-
 template <typename T> T run(QCoro::Task<T> task) {
     return QCoro::waitFor(std::move(task));
 }
