@@ -37,7 +37,7 @@ bool ProgramOnScreen::startAndSignIn(const QString &school, const QString &email
         prefs.load();
         if (!prefs.setValue(QStringLiteral("vt_previousSchool"), school) ||
             !prefs.setValue(QStringLiteral("vt_previousUser"), email))
-            return false;
+            return failed(u"preset the earlier sign-in in "_s + dataFolder());
     }
     // The e-mail field has the focus; the password field and the sign-in button follow.
     return start() && shows("page on screen \"LoginWidget\"") && shows("school list in: 3 schools") &&
@@ -46,6 +46,7 @@ bool ProgramOnScreen::startAndSignIn(const QString &school, const QString &email
 }
 
 bool ProgramOnScreen::start(QSize windowSize) {
+    m_launched = false;
     m_output.clear();
     m_forgotten = 0;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -63,11 +64,13 @@ bool ProgramOnScreen::start(QSize windowSize) {
     m_program.start(QStringLiteral(TAFELO_DEV_BINARY),
                     {u"-geometry"_s, u"%1x%2+0+0"_s.arg(windowSize.width()).arg(windowSize.height())});
     if (!m_program.waitForStarted())
-        return false;
+        return failed(u"start "_s + m_program.program() + u": "_s + m_program.errorString());
+    m_launched = true;
     QProcess search;
     search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Tafelo$"_s});
     if (!search.waitForFinished(15000) || search.exitCode() != 0)
-        return false;
+        return failed(u"find the window (xdotool search: "_s +
+                      QString::fromLocal8Bit(search.readAllStandardError()) + u")"_s);
     m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
     // The start-up (its credential-store reads included) may be slow on a busy machine; it ends
     // with the first page of the route shown.
@@ -86,10 +89,8 @@ bool ProgramOnScreen::logShows(const QByteArray &text) {
 }
 
 bool ProgramOnScreen::shows(const QByteArray &text, int timeout) {
-    const bool shown = QTest::qWaitFor([&] { return logShows(text); }, timeout);
-    if (!shown)
-        qWarning().noquote() << "not shown:" << text << "\nlog:\n" << m_output;
-    return shown;
+    return QTest::qWaitFor([&] { return logShows(text); }, timeout) ||
+           failed(u"see in the log: "_s + QString::fromUtf8(text));
 }
 
 void ProgramOnScreen::forgetLog() {
@@ -111,11 +112,9 @@ bool ProgramOnScreen::click(QPoint at) {
 }
 
 bool ProgramOnScreen::clickUntilShown(QPoint at, const QByteArray &text, int timeout) {
-    const bool shown = QTest::qWaitFor(
-        [&] { return click(at) && QTest::qWaitFor([&] { return logShows(text); }, 500); }, timeout);
-    if (!shown)
-        qWarning().noquote() << "not shown after clicks:" << text << "\nlog:\n" << m_output;
-    return shown;
+    return QTest::qWaitFor([&] { return click(at) && QTest::qWaitFor([&] { return logShows(text); }, 500); },
+                           timeout) ||
+           failed(u"see in the log after clicks: "_s + QString::fromUtf8(text));
 }
 
 bool ProgramOnScreen::screenshot(const QString &name) {
@@ -125,5 +124,24 @@ bool ProgramOnScreen::screenshot(const QString &name) {
 }
 
 bool ProgramOnScreen::xdotool(const QStringList &arguments) {
-    return QProcess::execute(u"xdotool"_s, arguments) == 0;
+    QProcess tool;
+    tool.start(u"xdotool"_s, arguments);
+    if (tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
+        return true;
+    // Only the command: a typed text may be a password.
+    return failed(u"xdotool "_s + arguments.value(0) + u": "_s +
+                  QString::fromLocal8Bit(tool.readAllStandardError()));
+}
+
+bool ProgramOnScreen::failed(const QString &step) {
+    m_output += m_program.readAll();
+    QString state = u"the program still runs"_s;
+    if (!m_launched)
+        state = u"the program was not started"_s;
+    else if (m_program.state() == QProcess::NotRunning)
+        state = m_program.exitStatus() == QProcess::CrashExit
+                    ? u"the program crashed"_s
+                    : u"the program ended with exit status %1"_s.arg(m_program.exitCode());
+    qWarning().noquote() << u"Step failed: %1\n%2; its output:\n"_s.arg(step.trimmed(), state) << m_output;
+    return false;
 }
