@@ -66,15 +66,33 @@ bool ProgramOnScreen::start(QSize windowSize) {
     if (!m_program.waitForStarted())
         return failed(u"start "_s + m_program.program() + u": "_s + m_program.errorString());
     m_launched = true;
-    QProcess search;
-    search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Tafelo$"_s});
-    if (!search.waitForFinished(15000) || search.exitCode() != 0)
-        return failed(u"find the window (xdotool search: "_s +
-                      QString::fromLocal8Bit(search.readAllStandardError()) + u")"_s);
-    m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
     // The start-up (its credential-store reads included) may be slow on a busy machine; it ends
     // with the first page of the route shown.
-    return xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) && shows("tafelo.router: showing \"", 60000);
+    return findWindow(60000) && xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) &&
+           shows("tafelo.router: showing \"", 60000);
+}
+
+bool ProgramOnScreen::findWindow(int timeout) {
+    // xdotool's walk over the display's windows ends with an X error (BadWindow) when a window
+    // goes while it looks, as the small windows Qt opens and closes to probe OpenGL do right
+    // after the program's window shows: look again until the window is found.
+    QString complaint;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            if (m_program.state() == QProcess::NotRunning)
+                return true;
+            QProcess search;
+            search.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Tafelo$"_s});
+            if (!search.waitForFinished(10000))
+                return false;
+            complaint = QString::fromLocal8Bit(search.readAllStandardError());
+            m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
+            return search.exitCode() == 0 && !m_window.isEmpty();
+        },
+        timeout);
+    if (!found || m_program.state() == QProcess::NotRunning)
+        return failed(u"find the window (xdotool search: "_s + complaint + u")"_s);
+    return true;
 }
 
 void ProgramOnScreen::stop() {
@@ -89,8 +107,10 @@ bool ProgramOnScreen::logShows(const QByteArray &text) {
 }
 
 bool ProgramOnScreen::shows(const QByteArray &text, int timeout) {
-    return QTest::qWaitFor([&] { return logShows(text); }, timeout) ||
-           failed(u"see in the log: "_s + QString::fromUtf8(text));
+    // A program that has ended writes nothing more.
+    const bool settled =
+        QTest::qWaitFor([&] { return logShows(text) || m_program.state() == QProcess::NotRunning; }, timeout);
+    return (settled && logShows(text)) || failed(u"see in the log: "_s + QString::fromUtf8(text));
 }
 
 void ProgramOnScreen::forgetLog() {

@@ -56,6 +56,8 @@ public:
 
 private:
     bool logShows(const QByteArray &text);
+    // Waits until the program's window shows and keeps its id.
+    bool findWindow(int timeout);
     bool xdotool(const QStringList &arguments);
     // Warns as above and returns false.
     bool failed(const QString &step);
