@@ -20,6 +20,17 @@ set(TAFELO_CLOUD_TOKEN_ADDRESS "http://127.0.0.1:8787/securetoken.googleapis.com
 set(TAFELO_CLOUD_DOCUMENTS_ADDRESS "http://127.0.0.1:8787/firestore.googleapis.com/v1"
     CACHE STRING "Cloud document API base address")
 
+# A release build takes these from its deployment (see the windows-msvc-release preset): none may
+# be left empty.
+foreach(setting TAFELO_VERSION_TEXT TAFELO_BACKEND_HOST TAFELO_CHAT_ADDRESS TAFELO_SOCIAL_PROFILE_ADDRESS
+        TAFELO_CLOUD_API_KEY TAFELO_CLOUD_PROJECT_ID TAFELO_CLOUD_APP_ID TAFELO_CLOUD_SENDER_ID
+        TAFELO_CLOUD_AUTH_DOMAIN TAFELO_CLOUD_STORAGE_BUCKET TAFELO_CLOUD_MEASUREMENT_ID
+        TAFELO_CLOUD_AUTH_ADDRESS TAFELO_CLOUD_TOKEN_ADDRESS TAFELO_CLOUD_DOCUMENTS_ADDRESS)
+    if("${${setting}}" STREQUAL "")
+        message(FATAL_ERROR "${setting} is empty: set it (the windows-msvc-release preset takes it from the environment variable of the same name)")
+    endif()
+endforeach()
+
 # Only loopback may be reached over plain http.
 foreach(setting TAFELO_BACKEND_HOST TAFELO_CHAT_ADDRESS TAFELO_SOCIAL_PROFILE_ADDRESS TAFELO_CLOUD_AUTH_ADDRESS
         TAFELO_CLOUD_TOKEN_ADDRESS TAFELO_CLOUD_DOCUMENTS_ADDRESS)

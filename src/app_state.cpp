@@ -117,9 +117,10 @@ template <typename T> void VTAppState::readSecret(const QString &key, T &field) 
 void VTAppState::storeSecret(const QString &key, const QString &text) {
     if (m_credentialsUnavailable)
         return;
-    QCoro::connect(m_credentials.write(key, text), this, [this](bool written) {
+    // A refused write loses this value alone; the store stays in use for the others.
+    QCoro::connect(m_credentials.write(key, text), this, [key](bool written) {
         if (!written)
-            credentialStoreUnavailable();
+            qDebug().noquote() << u"The credential store refused to keep %1."_s.arg(key);
     });
 }
 
@@ -152,6 +153,11 @@ void VTAppState::resetFieldsExcept(const QSet<QString> &keep) {
     VT_SECRET_FIELDS(VT_RESET_SECRET)
 #undef VT_RESET_PREFERENCE
 #undef VT_RESET_SECRET
+}
+
+void VTAppState::startSignInEpoch() {
+    m_signInEpoch.advance();
+    m_mensa.reset();
 }
 
 void VTAppState::update(const std::function<void()> &change) {

@@ -2,6 +2,7 @@
 
 #include "vantor/change_notifier.h"
 #include "vantor/json/json_value.h"
+#include "vantor/sign_in_epoch.h"
 #include "vantor/storage/credential_store.h"
 #include "vantor/storage/preference_codecs.h"
 #include "vantor/storage/preferences_store.h"
@@ -68,8 +69,9 @@ public:
     VTAppState(PreferencesStore &prefs, CredentialStore &credentials, QObject *parent = nullptr);
 
     // Loads every field; secrets are awaited for at most secretWait (a locked wallet can hang a
-    // read), and a secret that arrives later is applied then, unless it was set meanwhile.
-    QCoro::Task<> initializePersistedState(std::chrono::milliseconds secretWait = std::chrono::seconds(3));
+    // read), and a secret that arrives later is applied then, unless it was set meanwhile. A store
+    // that says it is unavailable ends the wait at once.
+    QCoro::Task<> initializePersistedState(std::chrono::milliseconds secretWait = std::chrono::seconds(20));
 
 #define VT_DECLARE_ACCESSORS(Type, name, setter, ...)                                                        \
     const Type &name() const {                                                                               \
@@ -92,6 +94,13 @@ public:
     bool updateNotificationManagementAtIndex(qsizetype index, const std::function<bool(bool)> &update);
 
     void update(const std::function<void()> &change);
+
+    // A sign-in or a log-out: from now on no answer to a request sent before stores, renews or
+    // navigates, and this run's cafeteria answer is asked for again.
+    void startSignInEpoch();
+    const SignInEpoch &signInEpoch() const {
+        return m_signInEpoch;
+    }
 
     // Stores every persisted and secret field whose name is not in keep back at its default,
     // each through its setter. Notifies nobody.
@@ -120,6 +129,7 @@ private:
     VT_SECRET_FIELDS(VT_DECLARE_FIELD)
 #undef VT_DECLARE_FIELD
     bool m_isRefreshingGrade = false;
+    SignInEpoch m_signInEpoch;
 
     int m_pendingSecretReads = 0;
     bool m_startupWaitOver = false;

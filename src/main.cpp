@@ -11,6 +11,7 @@
 #include "shell/app_services.h"
 #include "shell/single_instance.h"
 #include "shell/window_geometry.h"
+#include "vantor/kit/address_redaction.h"
 #include "vantor/kit/secret_text_accessible.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/kit/vantor_theme.h"
@@ -40,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 
 int main(int argc, char *argv[]) {
+    installAddressRedaction();
     // Qt Quick sizes the atlas of small images to the window (2048 x 1024 at 1280 x 800), though
     // ours (the shadows, the logo) fill a corner of 512 x 512; a GL without a GPU keeps the whole
     // atlas in the process's memory. A larger image gets a texture of its own, as before.
@@ -51,7 +53,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(u"Tafelo"_s);
     QGuiApplication::setOrganizationName(u"Tafelo"_s);
     QQuickStyle::setStyle(u"Material"_s);
-    SingleInstance instance(PreferencesStore::defaultFolder());
+    SingleInstance instance(SingleInstance::defaultFolder());
     if (!instance.claim())
         return 0;
     installSecretTextAccessibility();
@@ -68,17 +70,20 @@ int main(int argc, char *argv[]) {
     preferences.load();
     VantorTheme theme(&preferences);
     KeychainCredentialStore keychain(QGuiApplication::applicationName());
-    LimitedCredentialStore credentials(keychain);
+    // A busy store is waited for while the splash shows (the sign-in must not be lost to a slow
+    // answer); once the session is restored, a call waits the page's limit.
+    constexpr auto startupSecretWait = 20s;
+    LimitedCredentialStore credentials(keychain, startupSecretWait);
     VTAppState appState(preferences, credentials);
     // Read while the window draws the splash; the rest of the start waits for it (below).
-    QCoro::Task<> stateLoading = appState.initializePersistedState();
+    QCoro::Task<> stateLoading = appState.initializePersistedState(startupSecretWait);
 
     AppStateNotifier notifier;
     PageRegistry pages = AppServices::pageRegistry();
     registerPages(pages);
     VTRouter router(&notifier, std::move(pages));
     SnackBarService snackBars;
-    UrlLauncher urlLauncher(nullptr);
+    UrlLauncher urlLauncher(&snackBars);
 
     // Without a started cloud client nobody is ever signed in, and the stream says so after its
     // hold, so the splash still ends.
@@ -92,7 +97,7 @@ int main(int argc, char *argv[]) {
         .router = &router,
         .notifier = &notifier,
         .snackBars = &snackBars,
-        .backend = BackendEndpoint{&api, addresses->backendHost},
+        .backend = BackendEndpoint{&api, addresses->backendHost, &appState.signInEpoch()},
         .analytics = &analytics,
         .urlLauncher = &urlLauncher,
         .cloudAccounts = &cloudAccounts,
@@ -115,7 +120,11 @@ int main(int argc, char *argv[]) {
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Tafelo/Main.qml"_s));
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
-        window->setGeometry(initialWindowGeometry(window->size(), window->screen()->availableGeometry()));
+        // The frame's size is known once the native window exists on Windows; X11 tells it only
+        // after the first show, so there it counts as none.
+        window->create();
+        window->setGeometry(initialWindowGeometry(window->size(), window->screen()->availableGeometry(),
+                                                  window->frameMargins()));
         window->show();
         instance.raiseOnRequest(window);
         QObject::connect(
@@ -132,7 +141,7 @@ int main(int argc, char *argv[]) {
         runCustomAction([&] { onAppBackground(app, appState); });
         QObject::connect(&auth.userStream(), &AuthUserStream::userChanged, &notifier,
                          &AppStateNotifier::update);
-        QCoro::connect(auth.restoreSession(), &auth, [] {});
+        QCoro::connect(auth.restoreSession(), &auth, [&credentials] { credentials.setLimit(3s); });
         QTimer::singleShot(1s, &notifier, [&notifier] {
             loadApplicationFonts(); // in case the window never drew a frame
             notifier.stopShowingSplashImage();

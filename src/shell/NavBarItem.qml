@@ -32,6 +32,7 @@ MouseArea {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: item.label

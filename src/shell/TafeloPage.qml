@@ -53,6 +53,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             x: back.x + back.width + 8
             anchors.horizontalCenter: page.titleCentered ? parent.horizontalCenter : undefined
             anchors.verticalCenter: parent.verticalCenter

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,10 @@ QString lockFileIn(const QString &folder) {
 }
 
 } // namespace
+
+QString SingleInstance::defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
     : QObject(parent)

@@ -15,6 +15,10 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
 
+    // The machine's own data folder of the program: the data folder proper may roam with the
+    // profile to another PC, where a lock left there by a crash would never be stale.
+    static QString defaultFolder();
+
     // True when this process may run on the folder; false after the running one was asked to
     // come to the front.
     bool claim();

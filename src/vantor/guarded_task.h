@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantor/sign_in_epoch.h"
+
 #include <QCoro/QCoroTask>
 #include <QDebug>
 
@@ -12,5 +14,7 @@ template <typename T> QCoro::Task<> runGuarded(QCoro::Task<T> task, const char *
         co_await std::move(task);
     } catch (const std::exception &error) {
         qDebug() << what << "failed:" << error.what();
+    } catch (const SignInEnded &) {
+        // Its answer belonged to the person signed in before: nothing of it is wanted.
     }
 }

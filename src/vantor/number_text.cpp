@@ -27,17 +27,3 @@ std::optional<qint64> readWholeNumber(QStringView text) {
         return std::nullopt;
     return value;
 }
-
-const QRegularExpression &numberFieldPattern() {
-    // [0-9], not \d: \d would also admit digits of other scripts, which no number parse reads.
-    static const QRegularExpression pattern(u"^[0-9]*\\.?[0-9]*$"_s);
-    return pattern;
-}
-
-bool numberFieldAccepts(const QString &text) {
-    return numberFieldPattern().match(text).hasMatch();
-}
-
-QString numberFieldFiltered(const QString &text) {
-    return numberFieldAccepts(text) ? text : QString();
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringView>
 
@@ -13,10 +12,3 @@ std::optional<double> readDecimal(QStringView text);
 // The whole number a text holds in decimal ("12", "-3", "+7"; blanks around it are allowed), or
 // none ("1.5", "", "0x1F").
 std::optional<qint64> readWholeNumber(QStringView text);
-
-// What the number fields of the forms hold: ASCII digits with at most one decimal point, each part
-// optional (".5", "5." and the empty text included).
-const QRegularExpression &numberFieldPattern();
-bool numberFieldAccepts(const QString &text);
-// An edited text as a filtering number field keeps it: itself when it matches, else the empty text.
-QString numberFieldFiltered(const QString &text);

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,8 +32,10 @@ public:
 
     QCoro::Task<T> performRequest(QString key, Request request) {
         const std::shared_ptr<Entry> entry = entryFor(key, std::move(request));
-        if (!entry->result)
+        if (!entry->result && !entry->failure)
             co_await qCoro(&entry->done, &ChangeNotifier::changed);
+        if (entry->failure)
+            std::rethrow_exception(entry->failure);
         // A copy: QCoro moves from an lvalue handed to co_return, which would empty the cache.
         co_return T(*entry->result);
     }
@@ -48,6 +51,8 @@ public:
 private:
     struct Entry {
         std::optional<T> result;
+        // The request threw: its waiters get the same, and the next call asks again.
+        std::exception_ptr failure;
         ChangeNotifier done;
     };
     struct Cache {
@@ -71,8 +76,12 @@ private:
 
     // Runs detached; holds the cache so that it may outlive the manager.
     static QCoro::Task<> run(std::shared_ptr<Cache> cache, std::shared_ptr<Entry> entry, Request request) {
-        entry->result = co_await request();
-        if (!cache->keep(*entry->result))
+        try {
+            entry->result = co_await request();
+        } catch (...) {
+            entry->failure = std::current_exception();
+        }
+        if (entry->failure || !cache->keep(*entry->result))
             std::erase_if(cache->entries, [&](const auto &cached) { return cached.second == entry; });
         emit entry->done.changed();
     }

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Runs a command next to the cloud provider's authentication emulator (pinned in tools/npm):
+# Runs a command next to the cloud provider's authentication emulator (tools/cloud-emulator):
 # free ports, a generated firebase.json in a temporary folder, no network and no Java needed.
 # The command finds the emulator's address in TAFELO_AUTH_EMULATOR. Fails when the tools are not
-# installed: scripts/setup installs them, so a missing emulator is a fault, not a reason to skip.
+# installed: scripts/setup --tests installs them, so a missing emulator is a fault, not a reason to skip.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-firebase="$root/tools/npm/node_modules/.bin/firebase"
+firebase="$root/tools/cloud-emulator/node_modules/.bin/firebase"
 if [ ! -x "$firebase" ]; then
-    echo "The emulator is not installed: run scripts/setup" >&2
+    echo "The emulator is not installed: run scripts/setup --tests" >&2
     exit 1
 fi
 

@@ -1,9 +1,11 @@
 #include "backend/api_requests/api_calls.h"
 #include "dev_backend.h"
+#include "grade_book.h"
 #include "timetable_sample.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,8 +49,11 @@ private slots:
     void parentSeesOnlySharedAreas();
     void expiredAccessTokenIsRenewed();
     void noAccessSwitchPerArea();
+    void examDatesAreKeptInIsoForm_data();
+    void examDatesAreKeptInIsoForm();
     void faultSwitchesOverHttp_data();
     void faultSwitchesOverHttp();
+    void heldRequestAnswersOnlyWhenReleased();
     void weekTableHoldsEveryEntryOfTheDayLists();
     void writesAndSessionsOutliveARestart();
     void stateFileIsWrittenOnlyWhenSomethingChanged();
@@ -238,7 +243,7 @@ void TestDevBackend::everyCallAnswersAsThePagesRead() {
     QCOMPARE_JSON(exam.at("value"), Json("6"));
     QCOMPARE_JSON(exam.at("isGradeStroked"), Json(true));
     // The day picked when adding, kept by an edit that picked none.
-    QCOMPARE_JSON(exam.at("date"), Json("12/24/2026"));
+    QCOMPARE_JSON(exam.at("date"), Json("2026-12-24"));
     QCOMPARE(run(DeleteExamCall::call(m_backend, access, examId)).statusCode, 200);
     QCOMPARE(run(DeleteExamCall::call(m_backend, access, examId)).statusCode, 404);
 
@@ -359,6 +364,52 @@ void TestDevBackend::noAccessSwitchPerArea() {
     QCOMPARE(control("access", Json{{"area", "mensa"}, {"denied", true}}).statusCode, 400);
 }
 
+void TestDevBackend::examDatesAreKeptInIsoForm_data() {
+    QTest::addColumn<QString>("added");  // the day the add sends; a null text sends none
+    QTest::addColumn<bool>("edit");      // whether an edit follows
+    QTest::addColumn<QString>("edited"); // the day it sends, likewise
+    QTest::addColumn<int>("status");     // the last write's
+    QTest::addColumn<QString>("stored"); // empty: no exam stored
+
+    const QString none;
+    QTest::newRow("added with a picked day") << u"12/10/2026"_s << false << none << 201 << u"2026-12-10"_s;
+    QTest::newRow("one-digit month and day") << u"1/5/2027"_s << false << none << 201 << u"2027-01-05"_s;
+    QTest::newRow("added without a day: today") << none << false << none << 201 << u"2026-12-14"_s;
+    QTest::newRow("edited to a picked day")
+        << u"12/10/2026"_s << true << u"2/3/2027"_s << 200 << u"2027-02-03"_s;
+    QTest::newRow("edit without a day keeps it") << u"12/10/2026"_s << true << none << 200 << u"2026-12-10"_s;
+    QTest::newRow("a day that does not exist is refused")
+        << u"12/10/2026"_s << true << u"2/30/2027"_s << 400 << u"2026-12-10"_s;
+    QTest::newRow("day first is not read") << u"24.12.2026"_s << false << none << 400 << QString();
+}
+
+void TestDevBackend::examDatesAreKeptInIsoForm() {
+    QFETCH(QString, added);
+    QFETCH(bool, edit);
+    QFETCH(QString, edited);
+    QFETCH(int, status);
+    QFETCH(QString, stored);
+    const auto sent = [](const QString &day) { return day.isNull() ? OptionalText() : OptionalText(day); };
+
+    const QString access = signIn();
+    const qint64 courseId =
+        GetTimetableCall::timetable(run(GetGradesCall::call(m_backend, access, u"Bearer"_s)).decodedBody)
+            ->at(0)
+            .at("courseId")
+            .get<qint64>();
+    const qint64 examId = m_server->state().nextExamId;
+    ApiCallResponse last = run(AddExamCall::call(m_backend, access, u"Vortrag"_s, courseId, u"5"_s, u"1"_s,
+                                                 true, u""_s, sent(added)));
+    if (edit)
+        last = run(EditExamCall::call(m_backend, access, u"Vortrag"_s, examId, u"5"_s, u"1"_s, true, u""_s,
+                                      sent(edited)));
+    QCOMPARE(last.statusCode, status);
+    const std::optional<ExamPlace> place = findExam(m_server->state().semesters, examId);
+    QCOMPARE(place.has_value(), !stored.isEmpty());
+    if (place)
+        QCOMPARE_JSON(place->course->at("grades").at(place->index).at("date"), Json(stored.toStdString()));
+}
+
 void TestDevBackend::faultSwitchesOverHttp_data() {
     QTest::addColumn<QByteArray>("fault"); // the switch's JSON without "path"
     QTest::addColumn<int>("status");
@@ -389,6 +440,25 @@ void TestDevBackend::faultSwitchesOverHttp() {
     QCOMPARE(control("clearFaults", Json::object()).statusCode, 200);
     m_api->setTransferTimeout(ApiManager::defaultTransferTimeout);
     QCOMPARE(run(GetAbsencesCall::call(m_backend, access, u"Bearer"_s)).statusCode, 200);
+}
+
+void TestDevBackend::heldRequestAnswersOnlyWhenReleased() {
+    const QString access = signIn();
+    QCOMPARE(control("fault", Json{{"path", "/api/absences"}, {"hold", true}}).statusCode, 200);
+    QSignalSpy held(m_server.get(), &DevBackend::held);
+    QCoro::Task<ApiCallResponse> pending = GetAbsencesCall::call(m_backend, access, u"Bearer"_s);
+    std::optional<ApiCallResponse> answer;
+    QCoro::connect(std::move(pending), this, [&answer](ApiCallResponse r) { answer = std::move(r); });
+    QVERIFY(held.wait());
+    QCOMPARE(m_server->heldCount(), 1);
+    // Other paths are not held.
+    QCOMPARE(run(GetNewsCall::call(m_backend, access, u"Bearer"_s)).statusCode, 200);
+    QVERIFY(!answer);
+
+    QCOMPARE(control("release", Json::object()).statusCode, 200);
+    QTRY_VERIFY(answer.has_value());
+    QCOMPARE(answer->statusCode, 200);
+    QCOMPARE(m_server->heldCount(), 0);
 }
 
 void TestDevBackend::weekTableHoldsEveryEntryOfTheDayLists() {

@@ -52,7 +52,8 @@ bool ProgramOnScreen::start(QSize windowSize) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     env.insert(u"QT_LOGGING_RULES"_s,
-               u"tafelo.router.debug=true\ntafelo.entry.*.debug=true\ntafelo.notice.debug=true\n"
+               u"tafelo.router.debug=true\ntafelo.router.values.debug=true\ntafelo.entry.*.debug=true\n"
+               "tafelo.notice.debug=true\n"
                "tafelo.tour.debug=true\ntafelo.kit.dropdown.debug=true"_s);
     env.insert(u"HOME"_s, m_home.path());
     env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));

@@ -51,9 +51,11 @@ private slots:
         tafelo.start(QStringLiteral(TAFELO_BINARY));
         QVERIFY(tafelo.waitForStarted());
 
+        // A store that is merely slow is waited for 20 s at the start; one that never answers ends
+        // on the sign-in page after that.
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += tafelo.readAll()).contains("page on screen \"LoginWidget\""),
-                                 20000);
+                                 45000);
         const qsizetype firstFrame = output.indexOf("tafelo.startup: first frame");
         const qsizetype stateLoaded = output.indexOf("tafelo.startup: state store loaded");
         QVERIFY2(firstFrame >= 0 && stateLoaded >= 0, output.constData());

@@ -1,5 +1,8 @@
 #include "app_state_fields.h"
 
+#include <QDirIterator>
+#include <QFile>
+
 namespace {
 
 Json asJson(const Json &value) {
@@ -30,4 +33,15 @@ Json appStateFields(const VTAppState &state) {
     VT_SECRET_FIELDS(VT_FIELD_AS_JSON)
 #undef VT_FIELD_AS_JSON
     return fields;
+}
+
+QByteArray filesUnder(const QString &folder) {
+    QByteArray contents;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            contents += file.readAll();
+    }
+    return contents;
 }

@@ -22,9 +22,10 @@ QCoro::Task<CredentialRead> MemoryCredentialStore::read(QString key) {
 
 QCoro::Task<bool> MemoryCredentialStore::write(QString key, QString value) {
     co_await call();
-    if (m_available)
+    const bool written = m_available && !m_refused.contains(key);
+    if (written)
         secrets.insert(key, value);
-    co_return m_available;
+    co_return written;
 }
 
 QCoro::Task<bool> MemoryCredentialStore::remove(QString key) {

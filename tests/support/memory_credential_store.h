@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 // Secrets kept in memory. It can play a missing credential store, one whose reads hang (a
 // locked wallet) until released, and one that never answers at all; it counts the calls.
@@ -21,6 +22,8 @@ public:
     void holdReads() { m_readsHeld = true; }
     void releaseReads();
     void stopAnswering() { m_silent = true; }
+    // Writes of that key are refused (a secret too long for the store, say); the rest work.
+    void refuseWritesOf(const QString &key) { m_refused.insert(key); }
 
     QHash<QString, QString> secrets;
     int calls = 0;
@@ -35,4 +38,5 @@ private:
     bool m_available = true;
     bool m_readsHeld = false;
     bool m_silent = false;
+    QSet<QString> m_refused;
 };

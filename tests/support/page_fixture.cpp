@@ -2,6 +2,7 @@
 
 #include "app_state_fields.h"
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTest>
 
@@ -29,7 +30,10 @@ QNetworkReply *RecordingNetwork::createRequest(Operation op, const QNetworkReque
         {verb.isEmpty() ? names.value(op) : verb, request.url().path(), request.rawHeader("Authorization")});
     if (onSend)
         onSend(sent.constLast());
-    return QNetworkAccessManager::createRequest(op, request, data);
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
+    ++inFlight;
+    connect(reply, &QNetworkReply::finished, this, [this] { --inFlight; });
+    return reply;
 }
 
 namespace {
@@ -55,6 +59,7 @@ PageFixture::PageFixture(Backend backend, DevBackendOptions backendOptions, Page
     , cloudApp(listeningCloudApp(server, api))
     , auth(&cloudApp, credentials, &snackBars)
     , cloud(auth)
+    , launcher(&snackBars)
     , m_backendUrl(backend == ScriptedServer ? QString::fromLatin1(scripted.baseUrl()) : server.baseUrl()) {
     QCoro::waitFor(state.initializePersistedState());
     auth.setAnalytics(&analytics);
@@ -77,7 +82,7 @@ AppContext PageFixture::context() {
         .router = &router,
         .notifier = &notifier,
         .snackBars = &snackBars,
-        .backend = BackendEndpoint{&api, m_backendUrl},
+        .backend = BackendEndpoint{&api, m_backendUrl, &state.signInEpoch()},
         .analytics = &analytics,
         .urlLauncher = &launcher,
         .cloudAccounts = &cloud,

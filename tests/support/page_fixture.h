@@ -32,6 +32,8 @@ public:
     // Called with each request before it leaves.
     std::function<void(const SentRequest &)> onSend;
     QStringList sentTexts(const QString &pathPrefix = QStringLiteral("/api/")) const;
+    // Requests whose answer has not arrived yet.
+    int inFlight = 0;
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override;

@@ -68,6 +68,10 @@ void RecordingServer::tryHandle(QTcpSocket *socket) {
         socket->abort();
         return;
     }
+    if (m_answer.closeConnection) {
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(m_answer.status) + " Status\r\n";
     if (!m_answer.contentType.isEmpty())
         out += "Content-Type: " + m_answer.contentType + "\r\n";

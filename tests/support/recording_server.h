@@ -25,8 +25,9 @@ public:
         QByteArray contentType = "application/json";
         QByteArray body = "{}";
         QList<QPair<QByteArray, QByteArray>> extraHeaders{};
-        bool dropConnection = false; // close without a status line
-        bool hang = false;           // never answer
+        bool dropConnection = false;  // reset the connection without a status line
+        bool closeConnection = false; // close it in order without a status line
+        bool hang = false;            // never answer
     };
 
     explicit RecordingServer(QObject *parent = nullptr);

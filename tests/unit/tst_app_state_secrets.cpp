@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -82,6 +83,47 @@ private slots:
         QCOMPARE(debug.count(u"No credential store"_s), available ? 0 : 2); // once a run
         if (!available)
             QCOMPARE(debug.messages().first(), unavailableLine);
+    }
+
+    // The start waits for a store that is merely slow (its wait is an hour here, so that only an
+    // answer can end it), and not at all for one that says it is missing.
+    void startUpWaitsForASlowStoreOnly_data() {
+        QTest::addColumn<bool>("available");
+        QTest::newRow("slow store: the stored session") << true;
+        QTest::newRow("no store: at once, signed out") << false;
+    }
+    void startUpWaitsForASlowStoreOnly() {
+        QFETCH(bool, available);
+        QTemporaryDir folder;
+        MemoryCredentialStore credentials;
+        credentials.secrets = {{u"vt_access"_s, accessToken}, {u"vt_refresh"_s, refreshToken}};
+        credentials.setAvailable(available);
+        if (available) {
+            credentials.holdReads();
+            QTimer::singleShot(200ms, &credentials, &MemoryCredentialStore::releaseReads);
+        }
+        PreferencesStore prefs(folder.path());
+        prefs.load();
+        VTAppState state(prefs, credentials);
+        QCoro::waitFor(state.initializePersistedState(1h));
+        QCOMPARE(state.access(), available ? accessToken : u"access"_s);
+        QCOMPARE(state.refresh(), available ? refreshToken : u"refresh"_s);
+    }
+
+    // A refused write loses that secret alone; the others are still written.
+    void refusedSecretLeavesTheOthersStored() {
+        QTemporaryDir folder;
+        MemoryCredentialStore credentials;
+        credentials.refuseWritesOf(u"vt_ParentAccountData"_s);
+        PreferencesStore prefs(folder.path());
+        prefs.load();
+        VTAppState state(prefs, credentials);
+        QCoro::waitFor(state.initializePersistedState());
+        signIn(state);
+        QTRY_COMPARE(credentials.secrets.value(u"vt_refresh"_s), refreshToken);
+        state.resetFieldsExcept({});
+        QTRY_COMPARE(credentials.secrets.value(u"vt_access"_s), u"access"_s);
+        QCOMPARE(credentials.secrets.value(u"vt_refresh"_s), u"refresh"_s);
     }
 
     void lockedCredentialStoreDoesNotHoldUpStartUp() {

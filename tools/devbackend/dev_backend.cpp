@@ -122,6 +122,7 @@ void DevBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket *s
 void DevBackend::answerWithFault(const QHttpServerRequest &request, QTcpSocket *socket, DevRequest devRequest,
                                  const Fault &fault) {
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    const QString path = devRequest.path;
     auto finish = [this, responder, guard = QPointer<QTcpSocket>(socket), devRequest = std::move(devRequest),
                    fault] {
         if (!guard)
@@ -135,9 +136,21 @@ void DevBackend::answerWithFault(const QHttpServerRequest &request, QTcpSocket *
         else
             respond(*responder, answer(devRequest));
     };
-    if (fault.delay.count() > 0)
+    if (fault.hold) {
+        m_held.push_back(finish);
+        emit held(path);
+    } else if (fault.delay.count() > 0) {
         QTimer::singleShot(fault.delay, this, finish);
-    else
+    } else {
+        finish();
+    }
+}
+
+void DevBackend::releaseHeld() {
+    // The answers may hold requests again; those wait for the next release.
+    std::vector<std::function<void()>> held;
+    held.swap(m_held);
+    for (const auto &finish : held)
         finish();
 }
 
@@ -168,6 +181,10 @@ DevReply DevBackend::control(const DevRequest &request) {
     }
     if (action == u"clearFaults"_s) {
         m_faults.clear();
+        return {200, Json::object()};
+    }
+    if (action == u"release"_s) {
+        QMetaObject::invokeMethod(this, &DevBackend::releaseHeld, Qt::QueuedConnection);
         return {200, Json::object()};
     }
     if (action == u"access"_s) {

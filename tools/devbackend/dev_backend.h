@@ -10,7 +10,9 @@
 #include <QAbstractHttpServer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 struct DevBackendOptions {
     std::chrono::seconds tokenLifetime{900};
@@ -37,10 +39,15 @@ public:
     TokenStore &tokens() { return m_tokens; }
     FaultSwitches &faults() { return m_faults; }
     CloudApi &cloud() { return m_cloud; }
+    // Answers every request held by a "hold" fault, in the order they came, as its fault says.
+    void releaseHeld();
+    int heldCount() const { return int(m_held.size()); }
 
 signals:
     // After every answer of the school backend or the cloud services.
     void answered(const QString &path, int status);
+    // A request was held by a "hold" fault.
+    void held(const QString &path);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -60,6 +67,7 @@ private:
     std::unique_ptr<SchoolApi> m_api;
     CloudApi m_cloud;
     FaultSwitches m_faults;
+    std::vector<std::function<void()>> m_held;
     quint16 m_port = 0;
     std::unique_ptr<StateFile> m_stateFile;
 };

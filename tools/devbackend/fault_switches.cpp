@@ -16,6 +16,8 @@ std::optional<Fault> Fault::fromJson(const Json &description) {
             fault.drop = value.get<bool>();
         else if (key == "malformed" && value.is_boolean())
             fault.malformed = value.get<bool>();
+        else if (key == "hold" && value.is_boolean())
+            fault.hold = value.get<bool>();
         else
             return std::nullopt;
     }

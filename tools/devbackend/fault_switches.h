@@ -14,6 +14,7 @@ struct Fault {
     std::chrono::milliseconds delay{0}; // wait before answering
     bool drop = false;                  // close the connection without an answer
     bool malformed = false;             // 200 with a body that is not JSON
+    bool hold = false;                  // answer only once a test releases the held requests
 
     // None when the description is not an object of the known members.
     static std::optional<Fault> fromJson(const Json &description);

@@ -22,6 +22,24 @@ std::optional<double> decimalIn(const Json &body, const char *key) {
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
+// The day an exam write picked, sent month first as the program shows it ("12/10/2026"), in the
+// ISO form the sample exams keep ("2026-12-10"). No day picked (a missing date or the text null)
+// gives none; a text that names no day is unreadable.
+struct PickedDay {
+    bool readable = true;
+    std::optional<std::string> iso;
+};
+
+PickedDay pickedDay(const Json &body) {
+    const std::optional<QString> sent = textIn(body, "date");
+    if (!sent || *sent == u"null"_s)
+        return {};
+    const QDate day = QDate::fromString(*sent, u"M/d/yyyy"_s);
+    if (!day.isValid())
+        return {false, std::nullopt};
+    return {true, day.toString(Qt::ISODate).toStdString()};
+}
+
 } // namespace
 
 DevReply SchoolApi::timetable(const DevRequest &request, const Json &, Session) {
@@ -99,15 +117,14 @@ DevReply SchoolApi::addExam(const DevRequest &, const Json &body, Session) {
         return message(400, "Ungültige Prüfung");
     if (!course)
         return message(404, "Kurs nicht gefunden");
+    const PickedDay day = pickedDay(body);
+    if (!day.readable)
+        return message(400, "Ungültiges Datum");
     const qint64 id = m_state.nextExamId++;
-    // The picked day as sent; the text null (no day picked) or an older client's missing key
-    // give today.
-    const std::optional<QString> date = textIn(body, "date");
-    const QString storedDate = date && *date != u"null"_s ? *date : m_clock().date().toString(u"yyyy-MM-dd");
     // "isStroked" carries the "counts" switch: the stored flag has the opposite sense.
     Json exam{{"id", id},
               {"title", title->toStdString()},
-              {"date", storedDate.toStdString()},
+              {"date", day.iso.value_or(m_clock().date().toString(Qt::ISODate).toStdString())},
               {"gradeWeight", body.at("weight")},
               {"value", body.at("value")},
               {"isGradeStroked", !flagIn(body, "isStroked").value_or(true)},
@@ -123,15 +140,17 @@ DevReply SchoolApi::editExam(const DevRequest &, const Json &body, Session) {
     const std::optional<ExamPlace> place = findExam(m_state.semesters, *id);
     if (!place)
         return message(404, "Prüfung nicht gefunden");
+    const PickedDay day = pickedDay(body);
+    if (!day.readable)
+        return message(400, "Ungültiges Datum");
     Json &exam = place->course->at("grades").at(place->index);
     exam["title"] = body.at("title");
     exam["value"] = body.at("value");
     exam["gradeWeight"] = body.at("weight");
     exam["isGradeStroked"] = !flagIn(body, "isStroked").value_or(true);
     exam["notes"] = textIn(body, "notes").value_or(QString()).toStdString();
-    const std::optional<QString> date = textIn(body, "date");
-    if (date && *date != u"null"_s)
-        exam["date"] = date->toStdString();
+    if (day.iso)
+        exam["date"] = *day.iso;
     return {200, Json::object()};
 }
 

@@ -36,17 +36,32 @@ Json schemeAuthorization(const QString &scheme, const QString &access) {
     return Json{{"Authorization", (scheme + u' ' + access).toStdString()}};
 }
 
-QCoro::Task<ApiCallResponse> getCall(const BackendEndpoint &backend, const QString &callName,
-                                     const QString &path, Json headers, Json query, bool cache) {
-    return backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Get, std::move(headers),
-                                    std::move(query), std::nullopt, std::nullopt, cache);
+namespace {
+
+QCoro::Task<ApiCallResponse> withinSignIn(const SignInEpoch *epoch, QCoro::Task<ApiCallResponse> call) {
+    const quint64 sentIn = epoch ? epoch->current() : 0;
+    ApiCallResponse response = co_await std::move(call);
+    if (epoch && epoch->current() != sentIn)
+        throw SignInEnded{};
+    co_return response;
 }
 
-QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const QString &callName,
-                                          const QString &path, Json headers, const Json &body) {
-    return backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Post, std::move(headers),
-                                    Json::object(), QString::fromStdString(writeJson(body)),
-                                    BodyType::JsonBody);
+} // namespace
+
+QCoro::Task<ApiCallResponse> getCall(BackendEndpoint backend, QString callName, QString path, Json headers,
+                                     Json query, bool cache) {
+    return withinSignIn(backend.epoch,
+                        backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Get,
+                                                 std::move(headers), std::move(query), std::nullopt,
+                                                 std::nullopt, cache));
+}
+
+QCoro::Task<ApiCallResponse> postJsonCall(BackendEndpoint backend, QString callName, QString path,
+                                          Json headers, Json body) {
+    return withinSignIn(
+        backend.epoch, backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Post,
+                                                std::move(headers), Json::object(),
+                                                QString::fromStdString(writeJson(body)), BodyType::JsonBody));
 }
 
 std::optional<Json> readField(const std::optional<Json> &body, std::string_view path) {

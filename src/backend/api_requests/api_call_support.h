@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/api_requests/api_manager.h"
+#include "vantor/sign_in_epoch.h"
 
 #include <build_config.h>
 
@@ -12,10 +13,12 @@
 #include <variant>
 
 // Where the call classes send their requests: the transport and the backend's base address
-// (scheme and host). Tests pass a loopback address.
+// (scheme and host). Tests pass a loopback address. With an epoch, an answer that arrives after
+// the sign-in it was sent under has ended throws SignInEnded instead of being returned.
 struct BackendEndpoint {
     ApiManager *api = nullptr;
     QString baseUrl = QString::fromLatin1(BuildConfig::backendHost);
+    const SignInEpoch *epoch = nullptr;
 };
 
 using OptionalText = std::optional<QString>;
@@ -34,11 +37,10 @@ Json noAuthorization();
 Json bearerAuthorization(const QString &access);
 Json schemeAuthorization(const QString &scheme, const QString &access);
 
-QCoro::Task<ApiCallResponse> getCall(const BackendEndpoint &backend, const QString &callName,
-                                     const QString &path, Json headers, Json query = Json::object(),
-                                     bool cache = false);
-QCoro::Task<ApiCallResponse> postJsonCall(const BackendEndpoint &backend, const QString &callName,
-                                          const QString &path, Json headers, const Json &body);
+QCoro::Task<ApiCallResponse> getCall(BackendEndpoint backend, QString callName, QString path, Json headers,
+                                     Json query = Json::object(), bool cache = false);
+QCoro::Task<ApiCallResponse> postJsonCall(BackendEndpoint backend, QString callName, QString path,
+                                          Json headers, Json body);
 
 // Reads of fixed JSONPaths in an answer body; no match or a null value reads as none.
 std::optional<Json> readField(const std::optional<Json> &body, std::string_view path);

@@ -1,12 +1,14 @@
 #include "backend/api_requests/api_manager.h"
 
+#include "backend/api_requests/single_send_body.h"
+
 #include <QCoroNetworkReply>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QUuid>
 
 #include <memory>
 
@@ -31,6 +33,14 @@ QByteArray formBody(const Json &params) {
         out += formEncode(key) + '=' + formEncode(value);
     }
     return out;
+}
+
+QByteArray multipartBody(const Json &params, const QByteArray &boundary) {
+    QByteArray out;
+    for (const auto &[key, value] : ApiManager::toStringMap(params))
+        out += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + key.toUtf8() + "\"\r\n\r\n" +
+               value.toUtf8() + "\r\n";
+    return out + "--" + boundary + "--\r\n";
 }
 
 std::optional<std::string> contentTypeKey(const Json &headers) {
@@ -98,7 +108,13 @@ std::optional<QByteArray> ApiManager::createBody(Json &headers, const Json &para
         data = formBody(params);
         contentType = "application/x-www-form-urlencoded";
         break;
-    case BodyType::Multipart: // the multipart writer names its own boundary in the content type
+    case BodyType::Multipart: {
+        // A random boundary: no value holds it by chance. The content type must name it.
+        const QByteArray boundary = "tafelo-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+        headers[contentTypeKey(headers).value_or("Content-Type")] =
+            "multipart/form-data; boundary=" + boundary.toStdString();
+        return multipartBody(params, boundary);
+    }
     case BodyType::None:
         return std::nullopt;
     }
@@ -156,28 +172,10 @@ QCoro::Task<ApiCallResponse> ApiManager::requestWithBody(ApiCallType callType, Q
                                                          Json params, std::optional<QString> body,
                                                          std::optional<BodyType> bodyType) {
     const std::optional<QByteArray> data = createBody(headers, params, body, bodyType);
-    if (bodyType == BodyType::Multipart)
-        co_return co_await multipartRequest(callType, apiUrl, headers, params);
     const QNetworkRequest request = prepareRequest(parseUrl(apiUrl), headers);
-    QNetworkReply *reply = m_network.sendCustomRequest(request, apiCallTypeName(callType).toLatin1(),
-                                                       data.value_or(QByteArray()));
-    co_return co_await awaitAnswer(reply);
-}
-
-QCoro::Task<ApiCallResponse> ApiManager::multipartRequest(ApiCallType callType, QString apiUrl, Json headers,
-                                                          Json params) {
-    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &[key, value] : toStringMap(params)) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QString(u"form-data; name=\"%1\""_s).arg(key));
-        part.setBody(value.toUtf8());
-        multiPart->append(part);
-    }
-    const QNetworkRequest request = prepareRequest(parseUrl(apiUrl), headers);
-    QNetworkReply *reply =
-        m_network.sendCustomRequest(request, apiCallTypeName(callType).toLatin1(), multiPart);
-    multiPart->setParent(reply);
+    auto *sent = new SingleSendBody(data.value_or(QByteArray()));
+    QNetworkReply *reply = m_network.sendCustomRequest(request, apiCallTypeName(callType).toLatin1(), sent);
+    sent->setParent(reply);
     co_return co_await awaitAnswer(reply);
 }
 

@@ -81,7 +81,8 @@ public:
     static QString asQueryParams(const Json &params);
     // Every key and value as text (none as "null").
     static QList<QPair<QString, QString>> toStringMap(const Json &map);
-    // The body to send for a kind; adds the content type to headers where the caller set none.
+    // The body to send for a kind; adds the content type to headers where the caller set none (a
+    // multipart body always sets its own, which names its boundary).
     static std::optional<QByteArray> createBody(Json &headers, const Json &params,
                                                 const std::optional<QString> &body,
                                                 std::optional<BodyType> bodyType);
@@ -92,8 +93,6 @@ private:
     QCoro::Task<ApiCallResponse> requestWithBody(ApiCallType callType, QString apiUrl, Json headers,
                                                  Json params, std::optional<QString> body,
                                                  std::optional<BodyType> bodyType);
-    QCoro::Task<ApiCallResponse> multipartRequest(ApiCallType callType, QString apiUrl, Json headers,
-                                                  Json params);
     QNetworkRequest prepareRequest(const QUrl &url, const Json &headers) const;
     static QCoro::Task<ApiCallResponse> awaitAnswer(QNetworkReply *reply);
 

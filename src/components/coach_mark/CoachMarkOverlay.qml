@@ -99,6 +99,7 @@ Item {
 
     Text {
         objectName: "skipControl"
+        textFormat: Text.PlainText
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         padding: 20

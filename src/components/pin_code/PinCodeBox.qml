@@ -27,6 +27,7 @@ Rectangle {
 
     Text {
         id: digitText
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         y: (box.height - height) / 2
         text: box.digit

@@ -35,9 +35,12 @@ QCoro::Task<ParentAccountLoad> reloadParentAccount(AppContext context, QPointer<
     load.request = [context] {
         return GetParentAccountCall::call(context.backend, context.appState->access());
     };
+    // Only a record is stored: an answer that is none (a captive portal's page) would wipe it.
     load.store = [&](const ApiCallResponse &response) {
+        if (!response.decodedBody || !response.decodedBody->is_object())
+            return false;
         log("update_app_state");
-        state.setParentAccountData(response.decodedBody.value_or(Json(std::string())));
+        state.setParentAccountData(*response.decodedBody);
         if (page)
             emit page->changed();
         return true;
@@ -48,8 +51,9 @@ QCoro::Task<ParentAccountLoad> reloadParentAccount(AppContext context, QPointer<
         log("show_snack_bar");
         showNotice(context, u"Elternzugriffsdaten aktualisiert!"_s, NoticeKind::Success);
         log("navigate_to");
-        context.router->pushNamed(
-            u"ParentalControl"_s, {{u"isLoaded"_s, u"true"_s}},
+        // In place of the access page that asked: it shows the record it loaded, one back away.
+        context.router->pushNamedInPlaceOf(
+            {u"ParentalControl"_s}, u"ParentalControl"_s, {{u"isLoaded"_s, u"true"_s}},
             {{transitionInfoKey(), TransitionInfo{.hasTransition = true, .duration = 0ms}}});
     };
     load.deniedStatus = 404;

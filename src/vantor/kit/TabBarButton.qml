@@ -40,6 +40,7 @@ Item {
             border.color: slot.borderColor
         }
         contentItem: Text {
+            textFormat: Text.PlainText
             leftPadding: slot.look.labelHorizontalPadding
             rightPadding: leftPadding
             topPadding: slot.look.labelVerticalPadding

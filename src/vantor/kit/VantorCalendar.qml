@@ -105,6 +105,7 @@ Item {
             Repeater {
                 model: days.weekdayNames
                 delegate: Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     text: modelData
                     horizontalAlignment: Text.AlignHCenter

@@ -16,6 +16,7 @@ Text {
     signal ended
 
     horizontalAlignment: Text.AlignLeft
+    textFormat: Text.PlainText
 
     VantorTimerState {
         id: timerState

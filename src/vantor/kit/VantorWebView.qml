@@ -73,6 +73,14 @@ Rectangle {
             text: "Chat im Browser öffnen"
             font.capitalization: Font.MixedCase
             Material.foreground: "white"
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: openButton.text
+                font: openButton.font
+                color: openButton.Material.foreground
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             // The style's raised fill is a layer effect, which the software renderer leaves out.
             background: Rectangle {
                 implicitHeight: 48

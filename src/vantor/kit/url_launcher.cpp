@@ -1,5 +1,7 @@
 #include "url_launcher.h"
 
+#include "vantor/snack_bar_service.h"
+
 #include <QDebug>
 #include <QDesktopServices>
 #include <QJSEngine>
@@ -16,8 +18,9 @@ QString withoutQuery(const QString &address) {
 }
 } // namespace
 
-UrlLauncher::UrlLauncher(QObject *parent)
-    : QObject(parent) {
+UrlLauncher::UrlLauncher(SnackBarService *notices, QObject *parent)
+    : QObject(parent)
+    , m_notices(notices) {
     if (!s_installed)
         s_installed = this;
 }
@@ -29,24 +32,26 @@ UrlLauncher::~UrlLauncher() {
 
 UrlLauncher *UrlLauncher::create(QQmlEngine *engine, QJSEngine *) {
     if (!s_installed)
-        new UrlLauncher(engine);
+        new UrlLauncher(nullptr, engine);
     QJSEngine::setObjectOwnership(s_installed, QJSEngine::CppOwnership);
     return s_installed;
 }
 
 bool UrlLauncher::launchExternal(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative()) {
-        qDebug().noquote() << u"Could not launch "_s + withoutQuery(address) + u": not an absolute address"_s;
-        return false;
-    }
-    if (!open(url)) {
-        qDebug().noquote() << u"Could not launch "_s +
-                                  url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment) +
-                                  u": no application opened it"_s;
-        return false;
-    }
+    if (!url.isValid() || url.isRelative())
+        return failed(u"Could not launch "_s + withoutQuery(address) + u": not an absolute address"_s);
+    if (!open(url))
+        return failed(u"Could not launch "_s + url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment) +
+                      u": no application opened it"_s);
     return true;
+}
+
+bool UrlLauncher::failed(const QString &line) {
+    qDebug().noquote() << line;
+    if (m_notices)
+        m_notices->show({u"Fehlgeschlagen"_s, NoticeKind::Alert, 4000});
+    return false;
 }
 
 bool UrlLauncher::open(const QUrl &url) {

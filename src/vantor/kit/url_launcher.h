@@ -6,6 +6,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class SnackBarService;
 
 // Opens addresses in the system's own applications (the browser for web pages). The views reach
 // the one instance the wiring installed; without one they get the desktop's launcher.
@@ -15,7 +16,9 @@ class UrlLauncher : public QObject {
     QML_SINGLETON
 
 public:
-    explicit UrlLauncher(QObject *parent);
+    // A launch that fails shows the red "Fehlgeschlagen" notice on the given snack bars: on a
+    // system where nothing handles the address a tap would otherwise do nothing visible.
+    explicit UrlLauncher(SnackBarService *notices, QObject *parent = nullptr);
     ~UrlLauncher() override;
 
     static UrlLauncher *create(QQmlEngine *engine, QJSEngine *);
@@ -28,4 +31,9 @@ public:
 
 protected:
     virtual bool open(const QUrl &url);
+
+private:
+    bool failed(const QString &line);
+
+    SnackBarService *m_notices;
 };

@@ -5,6 +5,18 @@
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcRouter, "tafelo.router")
+// Route values carry school records (an exam with its grade and notes): off unless switched on.
+Q_LOGGING_CATEGORY(lcRouterValues, "tafelo.router.values", QtInfoMsg)
+
+namespace {
+
+// A location as the route lines show it: the path names the page; the values follow only when
+// their category is on.
+QString shownLocation(const QString &location) {
+    return lcRouterValues().isDebugEnabled() ? location : location.section(u'?', 0, 0);
+}
+
+} // namespace
 
 VTRouter::VTRouter(AppStateNotifier *notifier, PageRegistry pages, QObject *parent)
     : QAbstractListModel(parent)
@@ -26,12 +38,12 @@ VTRouter::Entry VTRouter::makePageEntry(const QString &location, const ParamMap 
     entry.resolved = resolveLocation(location, extraMap, m_notifier->loggedIn());
     entry.arguments = makePage(entry.resolved.page, this);
     if (!entry.resolved.matched)
-        qCDebug(lcRouter) << "no route for" << location;
+        qCDebug(lcRouter) << "no route for" << shownLocation(location);
     return entry;
 }
 
 void VTRouter::go(const QString &location, const ParamMap &extraMap) {
-    qCDebug(lcRouter) << "go" << location;
+    qCDebug(lcRouter) << "go" << shownLocation(location);
     removeFrom(0);
     append(makePageEntry(location, extraMap));
 }
@@ -51,7 +63,27 @@ void VTRouter::pushNamed(const QString &routeName, const QMap<QString, QString> 
         qCWarning(lcRouter) << "unknown route" << routeName;
         return;
     }
-    qCDebug(lcRouter) << "push" << *location;
+    qCDebug(lcRouter) << "push" << shownLocation(*location);
+    append(makePageEntry(*location, extraMap));
+}
+
+void VTRouter::pushNamedInPlaceOf(const QStringList &closedRoutes, const QString &routeName,
+                                  const QMap<QString, QString> &queryParameters, const ParamMap &extraMap) {
+    const auto location = locationFor(routeName, queryParameters);
+    if (!location) {
+        qCWarning(lcRouter) << "unknown route" << routeName;
+        return;
+    }
+    qsizetype row = m_entries.size();
+    while (row > 0 && m_entries.at(row - 1).kind == EntryKind::Page &&
+           closedRoutes.contains(m_entries.at(row - 1).resolved.routeName))
+        --row;
+    if (row == 0) {
+        go(*location, extraMap);
+        return;
+    }
+    qCDebug(lcRouter) << "push in place of" << m_entries.size() - row << "pages:" << shownLocation(*location);
+    removeFrom(int(row));
     append(makePageEntry(*location, extraMap));
 }
 
@@ -177,7 +209,8 @@ void VTRouter::refresh() {
     }
     emit stackChanged();
     if (!m_entries.isEmpty() && !m_notifier->isStarting())
-        qCDebug(lcRouter) << "showing" << m_entries.constLast().resolved.page.pageName << "at" << location();
+        qCDebug(lcRouter) << "showing" << m_entries.constLast().resolved.page.pageName << "at"
+                          << shownLocation(location());
 }
 
 bool VTRouter::isCovered(int row) const {

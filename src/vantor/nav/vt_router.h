@@ -59,6 +59,12 @@ public:
                  const ParamMap &extraMap = {});
     void pushNamed(const QString &routeName, const QMap<QString, QString> &queryParameters = {},
                    const ParamMap &extraMap = {});
+    // Closes the pages on top whose route is one of closedRoutes, then pushes the route; when
+    // that would close every page, goes to it instead. A page that opens itself anew, or a form
+    // done with its pages, leaves one page behind rather than a stack of stale ones.
+    void pushNamedInPlaceOf(const QStringList &closedRoutes, const QString &routeName,
+                            const QMap<QString, QString> &queryParameters = {},
+                            const ParamMap &extraMap = {});
     Q_INVOKABLE void pop(const QVariant &result = {});
     // Closes the top page, or goes to "/" when it is the only one.
     Q_INVOKABLE void safePop();

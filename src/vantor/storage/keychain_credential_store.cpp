@@ -36,8 +36,12 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job *job) {
 KeychainCredentialStore::KeychainCredentialStore(QString service)
     : m_service(std::move(service)) {}
 
-QCoro::Task<CredentialRead> KeychainCredentialStore::read(QString key) {
-    auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
+QString KeychainCredentialStore::entryName(const QString &key) const {
+    return m_service + u'/' + key;
+}
+
+QCoro::Task<CredentialRead> KeychainCredentialStore::readEntry(QString name) {
+    auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, name);
     switch (co_await run(job.get())) {
     case QKeychain::NoError:
         co_return CredentialRead{CredentialRead::Status::Found, job->textData()};
@@ -48,14 +52,34 @@ QCoro::Task<CredentialRead> KeychainCredentialStore::read(QString key) {
     }
 }
 
+QCoro::Task<bool> KeychainCredentialStore::removeEntry(QString name) {
+    auto job = makeJob<QKeychain::DeletePasswordJob>(m_service, name);
+    const QKeychain::Error error = co_await run(job.get());
+    co_return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+}
+
+QCoro::Task<CredentialRead> KeychainCredentialStore::read(QString key) {
+    const CredentialRead named = co_await readEntry(entryName(key));
+    if (named.status != CredentialRead::Status::NotFound)
+        co_return named;
+    const CredentialRead old = co_await readEntry(key);
+    if (old.status != CredentialRead::Status::Found)
+        co_return named;
+    // Moved once: the old entry goes only when the new one holds the secret.
+    if (co_await write(key, old.value))
+        co_await removeEntry(key);
+    co_return old;
+}
+
 QCoro::Task<bool> KeychainCredentialStore::write(QString key, QString value) {
-    auto job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
+    auto job = makeJob<QKeychain::WritePasswordJob>(m_service, entryName(key));
     job->setTextData(value);
     co_return co_await run(job.get()) == QKeychain::NoError;
 }
 
 QCoro::Task<bool> KeychainCredentialStore::remove(QString key) {
-    auto job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
-    const QKeychain::Error error = co_await run(job.get());
-    co_return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+    // A move cut short leaves the old entry, which the next start would take up again.
+    const bool removedNamed = co_await removeEntry(entryName(key));
+    const bool removedOld = co_await removeEntry(key);
+    co_return removedNamed &&removedOld;
 }

@@ -9,11 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool succeeded(const CredentialRead &read) {
-    return read.status != CredentialRead::Status::Unavailable;
+bool saysUnavailable(const CredentialRead &read) {
+    return read.status == CredentialRead::Status::Unavailable;
 }
-bool succeeded(bool done) {
-    return done;
+// A write or removal that failed was refused, which says nothing about the next one.
+bool saysUnavailable(bool) {
+    return false;
 }
 
 } // namespace
@@ -69,7 +70,7 @@ QCoro::Task<std::optional<T>> LimitedCredentialStore::attempt(Call call) {
         answer = co_await withinLimit(std::move(running));
         if (!answer)
             qDebug().noquote() << u"The credential store did not answer within %1 ms."_s.arg(m_limit.count());
-        m_givenUp = !answer || !succeeded(*answer);
+        m_givenUp = !answer || saysUnavailable(*answer);
     }
     passTurn();
     co_return answer;

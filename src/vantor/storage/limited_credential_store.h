@@ -10,9 +10,10 @@
 #include <optional>
 
 // Another credential store with one time limit on every call: a locked keyring may wait for the
-// user or never answer. The first call that fails or runs out of time is the answer for the rest
-// of the run: later calls fail at once, so the secrets stay in memory and the system asks the
-// user at most once. Calls run one after another for the same reason.
+// user or never answer. A store that says it is unavailable, or runs out of time, is given up for
+// the rest of the run: later calls fail at once, so the secrets stay in memory and the system asks
+// the user at most once. A refused write fails that call alone. Calls run one after another for
+// the same reason.
 class LimitedCredentialStore : public QObject, public CredentialStore {
     Q_OBJECT
 
@@ -24,6 +25,10 @@ public:
     QCoro::Task<CredentialRead> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
     QCoro::Task<bool> remove(QString key) override;
+
+    // For the calls that start from now on: the start-up waits longer for a slow store than a
+    // page does.
+    void setLimit(std::chrono::milliseconds limit) { m_limit = limit; }
 
 signals:
     void innerAnswered();

@@ -1,7 +1,9 @@
-// Every page and dialog as an assistive program reads it over the accessibility tree.
+// Every page and dialog as an assistive program reads it over the accessibility tree; and none of
+// their texts takes markup, so that outside data shows as the characters it holds.
 #include "accessibility_walk.h"
 #include "home_fixture.h"
 #include "pages/pages.h"
+#include "plain_text_check.h"
 #include "quick_item_search.h"
 #include "vantor/kit/secret_text_accessible.h"
 #include "vantor/snack_bar_service.h"
@@ -253,9 +255,9 @@ private slots:
         if (!dialog.isEmpty())
             QTRY_VERIFY(findView(m_window, dialog));
         // As it first shows (an entry page may move on soon), and once lists have filled.
-        QStringList faults = accessibilityFaults(m_window);
+        QStringList faults = accessibilityFaults(m_window) + richTextFaults(m_window);
         QTest::qWait(800);
-        faults += accessibilityFaults(m_window);
+        faults += accessibilityFaults(m_window) + richTextFaults(m_window);
         faults.removeDuplicates();
         for (const QString &fault : faults)
             qWarning().noquote() << fault;

@@ -37,7 +37,10 @@ private slots:
     void addressWithoutSchemeIsSentOverHttps();
     void unparsableAddressEndsAsNoAnswer();
     void deleteSendsQueryAndNoBody();
+    void multipartBodyHoldsEveryFieldWithinItsBoundary();
     void transferTimeoutEndsAsNoAnswer();
+    void writeGoesOutOnceWhenTheConnectionEndsUnanswered_data();
+    void writeGoesOutOnceWhenTheConnectionEndsUnanswered();
     void authorizationNeverFollowsRedirectToAnotherHost();
     void cookiesAreNeitherStoredNorSent();
     void optionsCompareMapsByContent();
@@ -242,6 +245,23 @@ void TestApiManager::unparsableAddressEndsAsNoAnswer() {
     QVERIFY(!response.decodedBody);
 }
 
+void TestApiManager::multipartBodyHoldsEveryFieldWithinItsBoundary() {
+    RecordingServer server;
+    ApiManager api(m_network);
+    run(api.makeApiCall(u"m"_s, QString::fromLatin1(server.baseUrl() + "/api/x"), ApiCallType::Post,
+                        Json{{"content-type", "text/plain"}}, Json{{"name", "Zoë"}, {"id", 4}}, std::nullopt,
+                        BodyType::Multipart));
+    QCOMPARE(server.requests().size(), 1);
+    const RecordingServer::Request &request = server.requests().first();
+    const QByteArray contentType = request.header("content-type");
+    QVERIFY2(contentType.startsWith("multipart/form-data; boundary="), contentType);
+    const QByteArray boundary = contentType.mid(contentType.indexOf('=') + 1);
+    QCOMPARE(request.body,
+             "--" + boundary + "\r\nContent-Disposition: form-data; name=\"name\"\r\n\r\nZo\xc3\xab\r\n" +
+                 "--" + boundary + "\r\nContent-Disposition: form-data; name=\"id\"\r\n\r\n4\r\n" + "--" +
+                 boundary + "--\r\n");
+}
+
 void TestApiManager::deleteSendsQueryAndNoBody() {
     RecordingServer server;
     ApiManager api(m_network);
@@ -251,6 +271,44 @@ void TestApiManager::deleteSendsQueryAndNoBody() {
     QCOMPARE(server.requests().first().method, QByteArray("DELETE"));
     QCOMPARE(server.requests().first().target, QByteArray("/api/x?id=4"));
     QVERIFY(server.requests().first().body.isEmpty());
+}
+
+void TestApiManager::writeGoesOutOnceWhenTheConnectionEndsUnanswered_data() {
+    QTest::addColumn<RecordingServer::Answer>("answer");
+    QTest::addColumn<ApiCallType>("type");
+    QTest::addColumn<std::optional<BodyType>>("bodyType");
+
+    using A = RecordingServer::Answer;
+    const A reset{.dropConnection = true};
+    const A closed{.closeConnection = true};
+    QTest::newRow("POST json, reset")
+        << reset << ApiCallType::Post << std::optional<BodyType>(BodyType::JsonBody);
+    QTest::newRow("POST json, closed")
+        << closed << ApiCallType::Post << std::optional<BodyType>(BodyType::JsonBody);
+    QTest::newRow("POST form") << closed << ApiCallType::Post
+                               << std::optional<BodyType>(BodyType::XWwwFormUrlEncoded);
+    QTest::newRow("POST multipart") << closed << ApiCallType::Post
+                                    << std::optional<BodyType>(BodyType::Multipart);
+    QTest::newRow("POST without a body") << closed << ApiCallType::Post << std::optional<BodyType>();
+    QTest::newRow("PATCH json") << closed << ApiCallType::Patch
+                                << std::optional<BodyType>(BodyType::JsonBody);
+    QTest::newRow("PUT text") << reset << ApiCallType::Put << std::optional<BodyType>(BodyType::Text);
+}
+
+// The backend may have stored a write whose answer never came: sending it again would store it twice.
+void TestApiManager::writeGoesOutOnceWhenTheConnectionEndsUnanswered() {
+    QFETCH(RecordingServer::Answer, answer);
+    QFETCH(ApiCallType, type);
+    QFETCH(std::optional<BodyType>, bodyType);
+
+    RecordingServer server;
+    server.setAnswer(answer);
+    ApiManager api(m_network);
+    const ApiCallResponse response =
+        run(api.makeApiCall(u"addExam"_s, QString::fromLatin1(server.baseUrl() + "/api/exam"), type,
+                            Json::object(), Json{{"title", "Vortrag"}}, std::nullopt, bodyType));
+    QCOMPARE(response.statusCode, -1);
+    QCOMPARE(server.requests().size(), 1);
 }
 
 void TestApiManager::transferTimeoutEndsAsNoAnswer() {

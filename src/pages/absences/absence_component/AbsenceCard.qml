@@ -105,6 +105,7 @@ Rectangle {
             ColumnLayout {
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     text: "Datum"
                     font.family: "Roboto"
                     font.pixelSize: 12
@@ -124,6 +125,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     text: "Zeit"
                     font.family: "Roboto"
                     font.pixelSize: 12

@@ -52,6 +52,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: "Mehr"
                 font: VantorTheme.labelMedium.font
                 color: VantorTheme.secondaryText

@@ -97,6 +97,7 @@ QCoro::Task<> LoginModel::signIn() {
         co_return;
     }
     ctx.analytics->logFirebaseEvent(u"Button_update_app_state"_s);
+    ctx.appState->startSignInEpoch();
     ctx.appState->setRefresh(*refresh);
     ctx.appState->setAccess(*access);
     ctx.appState->setIsParentalMode(false);

@@ -46,6 +46,7 @@ QCoro::Task<> ParentalCodeModel::signIn() {
         co_return;
     }
     ctx.analytics->logFirebaseEvent(u"Button_update_app_state"_s);
+    ctx.appState->startSignInEpoch();
     ctx.appState->setIsParentalMode(true);
     ctx.appState->setAccess(*token);
     // A student's refresh token left on the device must not renew access in parental mode.

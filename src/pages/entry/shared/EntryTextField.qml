@@ -35,6 +35,7 @@ TextField {
 
     Text {
         objectName: "fieldLabel"
+        textFormat: Text.PlainText
         x: field.leftPadding
         y: field.labelFloats ? 6 : field.topPadding
         transformOrigin: Item.TopLeft

@@ -8,6 +8,7 @@ Text {
     signal tapped
 
     horizontalAlignment: Text.AlignHCenter
+    textFormat: Text.PlainText
     text: "Datenschutzbestimmungen"
     font.family: VantorTheme.labelMedium.font.family
     font.weight: VantorTheme.labelMedium.font.weight

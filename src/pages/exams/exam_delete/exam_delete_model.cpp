@@ -1,5 +1,6 @@
 #include "exam_delete_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/shared/record_fields.h"
@@ -41,8 +42,10 @@ QCoro::Task<> ExamDeleteModel::removeAction() {
     const int entryId = m_entryId;
     const std::optional<bool> semester = isSemester();
     const std::optional<qint64> examId = wholeNumberAt(exam(), {"id"});
-    const ApiCallResponse response =
-        co_await DeleteExamCall::call(services.backend, services.appState->access(), examId);
+    QCoro::Task<ApiCallResponse> write = writeWithRenewal(services, [services, examId] {
+        return DeleteExamCall::call(services.backend, services.appState->access(), examId);
+    });
+    const ApiCallResponse response = co_await std::move(write);
     if (self)
         m_deleteResult = response;
     // A named chain: g++ 12 miscompiles a braced temporary inside a co_await expression.
@@ -52,7 +55,8 @@ QCoro::Task<> ExamDeleteModel::removeAction() {
                      .pushGrades = true,
                      .beforeNavigate = [services, entryId] { services.router->closeEntry(entryId); }};
     co_await runAfterWriteChain(std::move(chain), response);
-    if (!self)
+    // An accepted delete is not offered again (the dialog has closed by then).
+    if (!self || response.succeeded())
         co_return;
     m_deleting = false;
     emit changed();

@@ -106,6 +106,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: "Wunschschnitt"
                 }
                 Item {
@@ -123,9 +124,6 @@ Item {
                         radius: 4
                     }
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    validator: RegularExpressionValidator {
-                        regularExpression: sheetModel.numberPattern
-                    }
                     text: sheetModel.desiredAverage
                     onTextEdited: sheetModel.desiredAverage = text
                     onAccepted: sheetModel.desiredSubmitted()
@@ -134,6 +132,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: "Gewicht"
                 }
                 Item {
@@ -149,9 +148,6 @@ Item {
                         radius: 4
                     }
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    validator: RegularExpressionValidator {
-                        regularExpression: sheetModel.numberPattern
-                    }
                     text: sheetModel.nextWeight
                     onTextEdited: sheetModel.nextWeight = text
                     onAccepted: sheetModel.weightSubmitted()

@@ -1,8 +1,8 @@
 #include "grade_calculator_model.h"
 
 #include "vantor/custom_functions/grade_functions.h"
+#include "vantor/input_filter.h"
 #include "vantor/nav/vt_router.h"
-#include "vantor/number_text.h"
 
 #include <array>
 
@@ -38,14 +38,12 @@ void GradeCalculatorModel::setFigures(double average, double averageCounter, dou
 }
 
 void GradeCalculatorModel::setDesiredAverage(const QString &text) {
-    if (numberFieldAccepts(text))
-        m_desiredAverage = text;
+    m_desiredAverage = InputFilter::decimalNumber().filter(m_desiredAverage, text);
     emit changed();
 }
 
 void GradeCalculatorModel::setNextWeight(const QString &text) {
-    if (numberFieldAccepts(text))
-        m_nextWeight = text;
+    m_nextWeight = InputFilter::decimalNumber().filter(m_nextWeight, text);
     emit changed();
 }
 
@@ -68,10 +66,6 @@ QVariantList GradeCalculatorModel::presets() const {
                                 {u"color"_s, QColor::fromRgba(preset.color)},
                                 {u"fill"_s, QColor::fromRgba(preset.fill)}});
     return list;
-}
-
-QRegularExpression GradeCalculatorModel::numberPattern() const {
-    return numberFieldPattern();
 }
 
 void GradeCalculatorModel::calculate() {

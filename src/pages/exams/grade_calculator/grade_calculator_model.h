@@ -3,7 +3,6 @@
 #include "shell/page_model.h"
 
 #include <QColor>
-#include <QRegularExpression>
 #include <QVariantList>
 
 #include <optional>
@@ -23,14 +22,13 @@ class GradeCalculatorModel : public PageModel {
     Q_PROPERTY(QColor hintColor READ hintColor NOTIFY changed)
     // Each a map of "text" with its "color" and "fill".
     Q_PROPERTY(QVariantList presets READ presets CONSTANT)
-    Q_PROPERTY(QRegularExpression numberPattern READ numberPattern CONSTANT)
 
 public:
     explicit GradeCalculatorModel(QObject *parent = nullptr);
 
     void setFigures(double average, double averageCounter, double weightAverage);
     QString desiredAverage() const { return m_desiredAverage; }
-    // A text the number filter refuses leaves the field as it was.
+    // Typed text the number filter refuses leaves the field as it was; deleting always edits it.
     void setDesiredAverage(const QString &text);
     QString nextWeight() const { return m_nextWeight; }
     void setNextWeight(const QString &text);
@@ -39,7 +37,6 @@ public:
     bool hintVisible() const;
     QColor hintColor() const;
     QVariantList presets() const;
-    QRegularExpression numberPattern() const;
 
     Q_INVOKABLE void calculateTapped();
     Q_INVOKABLE void presetTapped(int index);

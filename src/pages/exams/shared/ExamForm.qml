@@ -60,7 +60,6 @@ Flickable {
                         objectName: "titleField"
                         anchors.fill: parent
                         hint: form.nameHint
-                        maximumLength: form.formModel.titleMaxLength
                         text: form.formModel.title
                         onTextEdited: form.formModel.title = text
                     }
@@ -91,9 +90,6 @@ Flickable {
                         anchors.fill: parent
                         hint: "Note"
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        validator: RegularExpressionValidator {
-                            regularExpression: form.formModel.numberPattern
-                        }
                         text: form.formModel.grade
                         onTextEdited: form.formModel.grade = text
                     }
@@ -109,9 +105,6 @@ Flickable {
                         anchors.fill: parent
                         hint: form.weightHint
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        validator: RegularExpressionValidator {
-                            regularExpression: form.formModel.numberPattern
-                        }
                         text: form.formModel.weight
                         onTextEdited: form.formModel.weight = text
                     }

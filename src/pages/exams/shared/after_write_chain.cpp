@@ -57,10 +57,10 @@ QCoro::Task<> runAfterWriteChain(AfterWrite chain, ApiCallResponse response) {
             durationMs = noticeAfterRenewalMs;
         }
     }
-    if (!reloaded) {
+    // The write itself was accepted: the page leaves either way, so that it cannot be sent twice.
+    if (reloaded)
+        notify(chain, u"Semester aktualisiert!"_s, NoticeKind::Success, durationMs);
+    else
         notify(chain, u"Fehlgeschlagen"_s, NoticeKind::Failure, noticeMs);
-        co_return;
-    }
-    notify(chain, u"Semester aktualisiert!"_s, NoticeKind::Success, durationMs);
     navigate(chain, u"SemesterNew"_s, false);
 }

@@ -25,5 +25,5 @@ struct AfterWrite {
 
 // After an exam write: a refused write shows "Fehlgeschlagen"; an accepted one opens the grades
 // tab, or for a past semester reloads the semester list (one token renewal and one more reload
-// when that fails) and goes to it.
+// when that fails) and goes to it, with "Fehlgeschlagen" when the reload failed.
 QCoro::Task<> runAfterWriteChain(AfterWrite chain, ApiCallResponse response);

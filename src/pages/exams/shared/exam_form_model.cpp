@@ -1,12 +1,13 @@
 #include "exam_form_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "exam_fields.h"
 #include "exam_navigation.h"
 #include "pages/pages.h"
+#include "vantor/input_filter.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
-#include "vantor/number_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,20 +18,17 @@ void ExamFormModel::contextSet() {
 }
 
 void ExamFormModel::setTitle(const QString &title) {
-    if (title.size() <= examTitleMaxLength)
-        m_title = title;
+    m_title = InputFilter::maxLength(examTitleMaxLength).filter(m_title, title);
     emit changed();
 }
 
 void ExamFormModel::setGrade(const QString &grade) {
-    if (numberFieldAccepts(grade))
-        m_grade = grade;
+    m_grade = InputFilter::decimalNumber().filter(m_grade, grade);
     emit changed();
 }
 
 void ExamFormModel::setWeight(const QString &weight) {
-    if (numberFieldAccepts(weight))
-        m_weight = weight;
+    m_weight = InputFilter::decimalNumber().filter(m_weight, weight);
     emit changed();
 }
 
@@ -42,14 +40,6 @@ void ExamFormModel::setNotes(const QString &notes) {
 void ExamFormModel::setCounts(bool counts) {
     m_counts = counts;
     emit changed();
-}
-
-QRegularExpression ExamFormModel::numberPattern() const {
-    return numberFieldPattern();
-}
-
-int ExamFormModel::titleMaxLength() const {
-    return examTitleMaxLength;
 }
 
 std::optional<bool> ExamFormModel::isSemester() const {
@@ -91,14 +81,25 @@ PendingAction *ExamFormModel::save() {
 }
 
 QCoro::Task<> ExamFormModel::saveAction() {
-    if (accessDenied())
+    // An accepted write is never sent again, nor one while it is under way.
+    if (accessDenied() || m_sending || m_accepted)
         co_return;
     for (const QString &event : saveEvents())
         log(event);
     QPointer<ExamFormModel> self(this);
     const AppContext services = context();
     const std::optional<bool> semester = isSemester();
-    const ApiCallResponse response = co_await sendWrite();
+    m_sending = true;
+    QCoro::Task<ApiCallResponse> write = writeWithRenewal(services, [self]() -> QCoro::Task<ApiCallResponse> {
+        if (!self)
+            co_return ApiCallResponse{};
+        co_return co_await self->sendWrite();
+    });
+    const ApiCallResponse response = co_await std::move(write);
+    if (self) {
+        m_sending = false;
+        m_accepted = response.succeeded();
+    }
     // A named chain: g++ 12 miscompiles a braced temporary inside a co_await expression.
     AfterWrite chain{.context = services, .page = QPointer<QObject>(self.data()), .isSemester = semester};
     co_await runAfterWriteChain(std::move(chain), response);

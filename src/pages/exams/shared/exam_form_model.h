@@ -3,8 +3,6 @@
 #include "after_write_chain.h"
 #include "pages/shared/student_only_page_model.h"
 
-#include <QRegularExpression>
-
 #include <optional>
 
 class PendingAction;
@@ -22,17 +20,16 @@ class ExamFormModel : public StudentOnlyPageModel {
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
     Q_PROPERTY(bool counts READ counts WRITE setCounts NOTIFY changed)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
-    Q_PROPERTY(QRegularExpression numberPattern READ numberPattern CONSTANT)
-    Q_PROPERTY(int titleMaxLength READ titleMaxLength CONSTANT)
 
 public:
     using StudentOnlyPageModel::StudentOnlyPageModel;
 
     QString title() const { return m_title; }
-    // A name longer than the field admits is refused; the field keeps the old one.
+    // Typed text that would make the name longer than the field admits is refused; the field
+    // keeps the old one.
     void setTitle(const QString &title);
     QString grade() const { return m_grade; }
-    // A text the number filter refuses leaves the field as it was.
+    // Typed text the number filter refuses leaves the field as it was; deleting always edits it.
     void setGrade(const QString &grade);
     QString weight() const { return m_weight; }
     void setWeight(const QString &weight);
@@ -42,8 +39,6 @@ public:
     void setCounts(bool counts);
     virtual QString dateText() const = 0;
     const std::optional<QString> &datePicked() const { return m_datePicked; }
-    QRegularExpression numberPattern() const;
-    int titleMaxLength() const;
 
     // The date button: the date sheet, and what it gave back when it closed.
     Q_INVOKABLE PendingAction *pickDate();
@@ -70,4 +65,6 @@ private:
     QString m_weight = QStringLiteral("1.0");
     bool m_counts = true;
     QString m_notes;
+    bool m_sending = false;
+    bool m_accepted = false;
 };

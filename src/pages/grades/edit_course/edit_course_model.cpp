@@ -1,10 +1,12 @@
 #include "edit_course_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/grades/grade_write_notices.h"
 #include "pages/grades/grades_navigation.h"
 #include "pages/shared/record_fields.h"
+#include "vantor/input_filter.h"
 #include "vantor/json/json_field.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"
@@ -46,13 +48,12 @@ void EditCourseModel::setName(const QString &name) {
 }
 
 void EditCourseModel::setShortName(const QString &shortName) {
-    if (shortName.size() <= shortNameMaxLength)
-        m_shortName = shortName;
+    m_shortName = InputFilter::maxLength(shortNameMaxLength).filter(m_shortName, shortName);
     emit changed();
 }
 
 void EditCourseModel::setWeight(const QString &weight) {
-    m_weight = numberFieldFiltered(weight);
+    m_weight = InputFilter::decimalNumber(InputFilter::Refusal::EmptiesField).filter(m_weight, weight);
     emit changed();
 }
 
@@ -85,8 +86,10 @@ QCoro::Task<> EditCourseModel::saveAction() {
     const OptionalText weight = m_weight;
     const OptionalFlag counts = m_counts;
     // Named locals: g++ 12 miscompiles temporaries inside a co_await expression.
-    QCoro::Task<ApiCallResponse> request = EditCourseCall::call(
-        services.backend, services.appState->access(), name, courseId, period, weight, counts, shortName);
+    QCoro::Task<ApiCallResponse> request = writeWithRenewal(services, [=] {
+        return EditCourseCall::call(services.backend, services.appState->access(), name, courseId, period,
+                                    weight, counts, shortName);
+    });
     const ApiCallResponse response = co_await std::move(request);
     // A page closed meanwhile shows nothing and navigates nowhere.
     if (!self)

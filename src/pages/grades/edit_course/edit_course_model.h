@@ -28,10 +28,12 @@ public:
     QString name() const { return m_name; }
     void setName(const QString &name);
     QString shortName() const { return m_shortName; }
-    // A fifth character is refused: the field keeps the old text.
+    // A typed fifth character is refused: the field keeps the old text. Deleting always edits it,
+    // a longer stored name included.
     void setShortName(const QString &shortName);
     QString weight() const { return m_weight; }
-    // A text that is not digits with at most one point empties the field.
+    // Typed text after which the field would not be digits with at most one point empties it;
+    // deleting always edits it.
     void setWeight(const QString &weight);
     bool counts() const { return m_counts; }
     void setCounts(bool counts);

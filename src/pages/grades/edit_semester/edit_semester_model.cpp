@@ -1,6 +1,7 @@
 #include "edit_semester_model.h"
 
 #include "actions/shared_actions.h"
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/grades/full_year_courses_edit/full_year_courses_dialog.h"
@@ -129,8 +130,11 @@ QCoro::Task<> EditSemesterModel::saveSemester() {
         m_compatibilityStatus == compatible ? std::optional<Json>(m_courseWeights) : std::nullopt;
     // Named locals: g++ 12 miscompiles temporaries inside a co_await expression.
     QCoro::Task<ApiCallResponse> request =
-        EditSemesterCall::call(services.backend, services.appState->access(), m_isFullYear,
-                               firstSemesterName(), partnerSemester(), m_yearName, QString(), weights);
+        writeWithRenewal(services, [services, fullYear = m_isFullYear, first = firstSemesterName(),
+                                    partner = partnerSemester(), year = m_yearName, weights] {
+            return EditSemesterCall::call(services.backend, services.appState->access(), fullYear, first,
+                                          partner, year, QString(), weights);
+        });
     const ApiCallResponse response = co_await std::move(request);
     if (!self)
         co_return;

@@ -2,7 +2,7 @@
 
 #include "pages/shared/record_fields.h"
 #include "vantor/custom_functions/grade_functions.h"
-#include "vantor/number_text.h"
+#include "vantor/input_filter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +65,7 @@ void FullYearCourseEditModel::takeWeight(const QString &tapEvent, const QString 
 }
 
 void FullYearCourseEditModel::editWeight(const QString &typed) {
-    m_weightText = numberFieldFiltered(typed);
+    m_weightText = InputFilter::decimalNumber(InputFilter::Refusal::EmptiesField).filter(m_weightText, typed);
     emit changed();
     m_typingPause.start();
 }

@@ -41,7 +41,8 @@ public:
     Q_INVOKABLE void moveSwitch(bool on);
     Q_INVOKABLE void takeCourse1Weight();
     Q_INVOKABLE void takeCourse2Weight();
-    // A keystroke: the field keeps only digits with one point; the report waits for a pause.
+    // A keystroke: typed text that would leave anything but digits with one point empties the
+    // field, deleting always edits it; the report waits for a pause.
     Q_INVOKABLE void editWeight(const QString &typed);
     // Enter reports at once.
     Q_INVOKABLE void submitWeight();

@@ -1,5 +1,6 @@
 #include "full_year_courses_edit_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "full_year_course_edit_model.h"
@@ -115,8 +116,10 @@ QCoro::Task<> FullYearCoursesEditModel::checkAction() {
     const Json weights = m_courses;
     // Named locals: g++ 12 miscompiles temporaries inside a co_await expression.
     QCoro::Task<ApiCallResponse> request =
-        EditSemesterCall::call(services.backend, services.appState->access(), true, m_semester1Name,
-                               m_semester2Name, u"test"_s, u"compatibility"_s, weights);
+        writeWithRenewal(services, [services, first = m_semester1Name, second = m_semester2Name, weights] {
+            return EditSemesterCall::call(services.backend, services.appState->access(), true, first, second,
+                                          u"test"_s, u"compatibility"_s, weights);
+        });
     const ApiCallResponse response = co_await std::move(request);
     // A dialog closed meanwhile shows nothing and hands nothing back.
     if (!self)

@@ -66,6 +66,7 @@ TafeloPage {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         x: search.leftPadding
                         y: 4
                         text: "Suche"

@@ -56,7 +56,6 @@ TafeloPage {
                 label: "Account Name"
                 placeholderText: activeFocus && text === "" ? "Account Name" : ""
                 Accessible.name: label
-                maximumLength: pageModel.nameMaxLength
                 text: pageModel.name
                 onTextEdited: pageModel.name = text
             }

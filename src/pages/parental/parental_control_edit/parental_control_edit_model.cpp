@@ -1,9 +1,11 @@
 #include "parental_control_edit_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/parental/parent_account_record.h"
 #include "pages/shared/record_fields.h"
+#include "vantor/input_filter.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 
@@ -13,14 +15,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int noticeMs = 1800;
-}
+constexpr qsizetype nameMaxLength = 80;
+} // namespace
 
 ParentalControlEditModel::ParentalControlEditModel(QObject *parent)
     : StudentOnlyPageModel(u"ParentalControlEditWidget"_s, u"ParentalControlEdit"_s, parent) {}
 
 void ParentalControlEditModel::pageStarted() {
     const Json stored = context().appState->ParentAccountData();
-    setName(figureText(stored, {"profileName"}));
+    // The stored name as it is, even longer than the field admits.
+    m_name = figureText(stored, {"profileName"});
     m_timetableShared = parentAccountFlag(stored, "isTimetable");
     m_gradesShared = parentAccountFlag(stored, "isGrades");
     m_absencesShared = parentAccountFlag(stored, "isAbsences");
@@ -28,10 +32,7 @@ void ParentalControlEditModel::pageStarted() {
 }
 
 void ParentalControlEditModel::setName(const QString &name) {
-    const QString accepted = name.left(nameMaxLength());
-    if (accepted == m_name)
-        return;
-    m_name = accepted;
+    m_name = InputFilter::maxLength(nameMaxLength).filter(m_name, name);
     emit changed();
 }
 
@@ -65,13 +66,18 @@ QCoro::Task<bool> ParentalControlEditModel::saveAccount() {
         co_return false;
     }
     log(u"Button_backend_call"_s);
-    const ApiCallResponse response =
-        co_await GetParentCodeCall::call(context.backend, context.appState->access(), m_name,
-                                         m_timetableShared, m_gradesShared, m_absencesShared);
-    const bool saved = response.succeeded();
+    QCoro::Task<ApiCallResponse> write =
+        writeWithRenewal(context, [context, name = m_name, timetable = m_timetableShared,
+                                   grades = m_gradesShared, absences = m_absencesShared] {
+            return GetParentCodeCall::call(context.backend, context.appState->access(), name, timetable,
+                                           grades, absences);
+        });
+    const ApiCallResponse response = co_await std::move(write);
+    // Only a record is stored: an answer that is none (a captive portal's page) would wipe it.
+    const bool saved = response.succeeded() && response.decodedBody->is_object();
     if (saved) {
         context.analytics->logFirebaseEvent(u"Button_update_app_state"_s);
-        context.appState->setParentAccountData(response.decodedBody.value_or(Json(std::string())));
+        context.appState->setParentAccountData(*response.decodedBody);
     }
     if (!self)
         co_return saved;
@@ -80,7 +86,10 @@ QCoro::Task<bool> ParentalControlEditModel::saveAccount() {
         context.snackBars->show({u"Account erstellt/aktualisiert"_s, NoticeKind::Success, noticeMs});
     }
     log(u"Button_navigate_to"_s);
-    context.router->pushNamed(u"ParentalControl"_s);
+    // In place of the parental pages below: the access page loads the account and tells how it
+    // stands, one back away from where the parental pages were opened.
+    context.router->pushNamedInPlaceOf({u"ParentalControl"_s, u"ParentalControlEdit"_s},
+                                       u"ParentalControl"_s);
     co_return saved;
 }
 

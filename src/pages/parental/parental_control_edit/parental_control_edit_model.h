@@ -14,7 +14,6 @@ class ParentalControlEditModel : public StudentOnlyPageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(int nameMaxLength READ nameMaxLength CONSTANT)
     Q_PROPERTY(bool timetableShared READ timetableShown NOTIFY changed)
     Q_PROPERTY(bool gradesShared READ gradesShown NOTIFY changed)
     Q_PROPERTY(bool absencesShared READ absencesShown NOTIFY changed)
@@ -23,9 +22,9 @@ public:
     explicit ParentalControlEditModel(QObject *parent = nullptr);
 
     QString name() const { return m_name; }
-    // Input beyond the longest name is refused.
+    // Typed input beyond the longest name is refused; deleting always edits it, a longer stored
+    // name included.
     void setName(const QString &name);
-    static int nameMaxLength() { return 80; }
     // A switch without a value shows as off until the student sets it.
     bool timetableShown() const { return m_timetableShared.value_or(false); }
     bool gradesShown() const { return m_gradesShared.value_or(false); }

@@ -1,5 +1,6 @@
 #include "feature_request_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "vantor/nav/vt_router.h"
@@ -47,11 +48,12 @@ QCoro::Task<> FeatureRequestModel::sendTask(int entryId) {
     }
     const bool bug = m_requestKind.value() == u"Bug"_s;
     log(u"Button_backend_call"_s);
-    ApiCallResponse answer;
-    if (bug)
-        answer = co_await BugCall::call(ctx.backend, ctx.appState->access(), description);
-    else
-        answer = co_await FeatureCall::call(ctx.backend, ctx.appState->access(), description);
+    QCoro::Task<ApiCallResponse> write = writeWithRenewal(ctx, [ctx, bug, description] {
+        if (bug)
+            return BugCall::call(ctx.backend, ctx.appState->access(), description);
+        return FeatureCall::call(ctx.backend, ctx.appState->access(), description);
+    });
+    const ApiCallResponse answer = co_await std::move(write);
     ctx.analytics->logFirebaseEvent(u"Button_show_snack_bar"_s);
     if (!answer.succeeded()) {
         ctx.snackBars->show({u"Fehlgeschlagen"_s, NoticeKind::Alert, 4000});

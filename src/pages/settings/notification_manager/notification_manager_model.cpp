@@ -1,5 +1,6 @@
 #include "notification_manager_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "notification_options.h"
@@ -97,8 +98,10 @@ QCoro::Task<bool> NotificationManagerModel::send(QString prefix) {
     Json settings = Json::array();
     for (bool flag : storedOptions())
         settings.push_back(flag);
-    const ApiCallResponse answer =
-        co_await NotificationCustomisationCall::call(ctx.backend, ctx.appState->access(), settings);
+    QCoro::Task<ApiCallResponse> write = writeWithRenewal(ctx, [ctx, settings] {
+        return NotificationCustomisationCall::call(ctx.backend, ctx.appState->access(), settings);
+    });
+    const ApiCallResponse answer = co_await std::move(write);
     ctx.analytics->logFirebaseEvent(prefix + u"_show_snack_bar"_s);
     if (answer.succeeded())
         ctx.snackBars->show({u"Änderungen erfolgreich gespeichert!"_s, NoticeKind::Success, 1300});

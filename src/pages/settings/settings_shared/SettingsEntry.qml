@@ -53,12 +53,14 @@ Rectangle {
             Row {
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     text: entry.label
                     font: VantorTheme.bodyMedium.font
                     color: entry.labelColor
                     Accessible.ignored: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: entry.trailingText !== ""
                     anchors.verticalCenter: parent.verticalCenter
                     text: entry.trailingText

@@ -30,6 +30,7 @@ QCoro::Task<> logOut(AppContext context, QString firstEvent, QPointer<QObject> p
     QCoro::connect(LogoutCall::call(context.backend, messagingToken, access, refresh), context.appState,
                    [](const ApiCallResponse &) {});
     context.analytics->logFirebaseEvent(u"Button_update_app_state"_s);
+    context.appState->startSignInEpoch();
     context.appState->resetFieldsExcept(keptFields());
     context.analytics->logFirebaseEvent(u"Button_auth"_s);
     if (context.notifier)

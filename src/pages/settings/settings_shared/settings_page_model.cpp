@@ -1,5 +1,6 @@
 #include "settings_page_model.h"
 
+#include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
 #include "log_out.h"
@@ -10,6 +11,7 @@
 
 #include <build_config.h>
 
+#include <QCoro/QCoroSignal>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -26,8 +28,15 @@ void SettingsPageModel::contextSet() {
 }
 
 void SettingsPageModel::pageStarted() {
-    m_gradeSwitchValue = context().appState->GradeNotification();
-    m_timetableSwitchValue = context().appState->TimetableNotification();
+    showStoredFlags();
+}
+
+void SettingsPageModel::showStoredFlags() {
+    const VTAppState &state = *context().appState;
+    if (m_gradeRequests == 0)
+        m_gradeSwitchValue = state.GradeNotification();
+    if (m_timetableRequests == 0)
+        m_timetableSwitchValue = state.TimetableNotification();
     emit changed();
 }
 
@@ -64,8 +73,13 @@ QCoro::Task<> SettingsPageModel::load() {
     const QString prefix = m_events.loadPrefix;
     log(m_events.opening);
     log(prefix + u"_backend_call"_s);
+    m_statusLoading = true;
     const ApiCallResponse status =
         co_await GetNotificationStatusCall::call(ctx.backend, ctx.appState->access());
+    if (self) {
+        m_statusLoading = false;
+        emit statusSettled();
+    }
     if (status.succeeded()) {
         ctx.analytics->logFirebaseEvent(prefix + u"_update_app_state"_s);
         const OptionalFlag grades = GetNotificationStatusCall::gradeStatus(status.decodedBody);
@@ -76,7 +90,7 @@ QCoro::Task<> SettingsPageModel::load() {
             ctx.appState->setTimetableNotification(*timetable);
         }
         if (self)
-            emit changed();
+            showStoredFlags();
     }
     if (!self)
         co_return;
@@ -112,36 +126,42 @@ QCoro::Task<> SettingsPageModel::switchTimetable(bool value) {
 QCoro::Task<> SettingsPageModel::switchMoved(Moved moved, bool value) {
     const AppContext ctx = context();
     QPointer<SettingsPageModel> self(this);
-    (moved == Moved::Grade ? m_gradeSwitchValue : m_timetableSwitchValue) = value;
+    const bool isGrade = moved == Moved::Grade;
+    (isGrade ? m_gradeSwitchValue : m_timetableSwitchValue) = value;
+    ++(isGrade ? m_gradeRequests : m_timetableRequests);
     emit changed();
-    if (moved == Moved::Grade)
+    if (isGrade)
         log(value ? m_events.gradeOn : m_events.gradeOff);
     else
         log(value ? m_events.timetableOn : m_events.timetableOff);
     log(u"Switch_backend_call"_s);
-    bool timetable = m_timetableSwitchValue;
-    bool grade = m_gradeSwitchValue;
-    const ApiCallResponse answer =
-        co_await ManageNotificationsCall::call(ctx.backend, ctx.appState->access(), timetable, grade);
-    // The positions as they are now; a closed page's last ones.
-    if (self) {
-        timetable = m_timetableSwitchValue;
-        grade = m_gradeSwitchValue;
-    }
+    // The other switch travels as the backend has it: a position it never accepted must not be
+    // sent along, so a switch moved while the status is asked for waits for its answer.
+    if (m_statusLoading)
+        co_await qCoro(this, &SettingsPageModel::statusSettled);
+    const bool timetable = isGrade ? ctx.appState->TimetableNotification() : value;
+    const bool grade = isGrade ? value : ctx.appState->GradeNotification();
+    QCoro::Task<ApiCallResponse> write = writeWithRenewal(ctx, [ctx, timetable, grade] {
+        return ManageNotificationsCall::call(ctx.backend, ctx.appState->access(), timetable, grade);
+    });
+    const ApiCallResponse answer = co_await std::move(write);
     ctx.analytics->logFirebaseEvent(answer.succeeded() ? u"Switch_update_app_state"_s
                                                        : u"Switch_show_snack_bar"_s);
     if (answer.succeeded()) {
         ctx.appState->setTimetableNotification(timetable);
         // Switching timetable notifications off leaves the stored grade flag as it was.
-        if (moved == Moved::Grade || value)
+        if (isGrade || value)
             ctx.appState->setGradeNotification(grade);
         ctx.analytics->logFirebaseEvent(u"Switch_show_snack_bar"_s);
         ctx.snackBars->show({u"Updated"_s, NoticeKind::Success, 4000});
     } else {
         ctx.snackBars->show({u"Fehlgeschlagen"_s, NoticeKind::Alert, 4000});
     }
-    if (self)
-        emit changed();
+    if (!self)
+        co_return;
+    // A refused switch goes back to what the backend has.
+    --(isGrade ? m_gradeRequests : m_timetableRequests);
+    showStoredFlags();
 }
 
 QCoro::Task<> SettingsPageModel::logOutTask() {

@@ -73,13 +73,22 @@ protected:
     // Opens a page of the backend host in the system browser.
     void openWebPage(const QString &pathAndQuery) const;
 
+signals:
+    // The status request of the load has answered (or failed).
+    void statusSettled();
+
 private:
     enum class Moved { Grade, Timetable };
     QCoro::Task<> switchMoved(Moved moved, bool value);
     QCoro::Task<> updateDetails();
     QString personalText(std::string_view path) const;
+    // Each switch shows the stored flag unless the student has moved it and its request runs.
+    void showStoredFlags();
 
     SettingsPageEvents m_events;
     bool m_gradeSwitchValue = false;
     bool m_timetableSwitchValue = false;
+    bool m_statusLoading = false;
+    int m_gradeRequests = 0;
+    int m_timetableRequests = 0;
 };

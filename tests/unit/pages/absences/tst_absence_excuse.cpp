@@ -31,6 +31,7 @@ private slots:
     void addresses();
     void sendHandsTheAddressToTheLauncher_data();
     void sendHandsTheAddressToTheLauncher();
+    void aSystemWithoutAnSmsApplicationSaysSo();
     void eachFieldKeepsItsText();
 };
 
@@ -117,6 +118,20 @@ void TestAbsenceExcuse::sendHandsTheAddressToTheLauncher() {
     QCOMPARE(page.sink.events, (QStringList{u"ABSENCE_EXCUSE_ENTSCHULDIGUNG_ANFRAGEN_B"_s, event}));
     // The sheet keeps its texts after sending.
     QCOMPARE(sheet.message(), message);
+}
+
+void TestAbsenceExcuse::aSystemWithoutAnSmsApplicationSaysSo() {
+    PageFixture page;
+    page.launcher.opens = false;
+    AbsenceExcuseModel sheet;
+    sheet.setContext(page.context());
+    sheet.setAbsence(record);
+
+    QCoro::waitFor(sheet.sendAction());
+
+    QCOMPARE(page.launcher.opened().size(), 1);
+    QCOMPARE(page.notices, QStringList{u"Fehlgeschlagen"_s});
+    QCOMPARE(page.lastNoticeColor(), noticeColor(NoticeKind::Alert));
 }
 
 void TestAbsenceExcuse::eachFieldKeepsItsText() {

@@ -119,6 +119,8 @@ private slots:
     // "date" is the day picked during this visit: the text null until then and after "Close".
     void editSendsThePickedDate() {
         PageFixture f(PageFixture::ScriptedServer);
+        // Refused each time: an accepted write is never sent again.
+        f.scripted.setAnswer({.status = 500});
         ExamPage<EditExamModel> page(f, Json{{"grade", Json::parse(demoExam)}, {"isSemester", false}});
         QCoro::waitFor(page.model.saveAction());
         QCoro::Task<> picking = page.model.pickDateAction();

@@ -83,8 +83,8 @@ private slots:
             << QVariant(true) << Road::ReloadFailsOnce << u"/semesterNew"_s
             << QStringList{u"Neu Laden..."_s, u"Semester aktualisiert!"_s} << QColor::fromRgba(0x4C02FFF4)
             << 1400 << QStringList{exam, reload, renew, reload};
-        QTest::newRow("renewal fails: no second reload, no navigation")
-            << QVariant(true) << Road::RenewalFails << stays
+        QTest::newRow("renewal fails: no second reload, the page leaves with the notice")
+            << QVariant(true) << Road::RenewalFails << u"/semesterNew"_s
             << QStringList{u"Neu Laden..."_s, u"Fehlgeschlagen"_s} << QColor::fromRgba(0x4CCE035F) << 4000
             << QStringList{exam, reload, renew};
     }
@@ -133,6 +133,27 @@ private slots:
         QCOMPARE(page.model.grade(), u"5.5"_s);
     }
 
+    // The exam is stored once the backend accepted it, whatever the reload after it came to.
+    void acceptedWriteIsNeverSentTwice() {
+        PageFixture f;
+        QVERIFY(signInWithRenewal(f));
+        ExamPage<AddExamModel> page(f, addRoute(f, QVariant(true)));
+        page.model.setTitle(u"Probe"_s);
+        bool refused = false;
+        prepare(f, Road::RenewalFails, refused);
+        const qsizetype examsBefore = firstBackendCourse(f).at("grades").size();
+        f.network.sent.clear();
+
+        QCoro::Task<> first = page.model.saveAction();
+        QCoro::Task<> second = page.model.saveAction();
+        QCoro::waitFor(std::move(first));
+        QCoro::waitFor(std::move(second));
+        QCoro::waitFor(page.model.saveAction());
+
+        QCOMPARE(f.network.sentTexts(u"/api/exam"_s), QStringList{u"POST /api/exam Bearer"_s});
+        QCOMPARE(qsizetype(firstBackendCourse(f).at("grades").size()), examsBefore + 1);
+    }
+
     void refusedWriteSendsTheSameBodyAgain() {
         PageFixture f(PageFixture::ScriptedServer);
         f.scripted.setAnswer({.status = 500});
@@ -153,7 +174,7 @@ private slots:
         QCOMPARE(f.router.location(), u"/"_s);
     }
 
-    // The backend keeps what was typed and the day that was picked.
+    // The backend keeps what was typed and the day that was picked (in its own ISO form).
     void acceptedAddArrivesUnchanged() {
         PageFixture f;
         QVERIFY(signInWithRenewal(f));
@@ -171,7 +192,7 @@ private slots:
         const Json stored = firstBackendCourse(f).at("grades").back();
         QCOMPARE_JSON(stored.at("title"), "Vortrag \"Kafka\"");
         QCOMPARE_JSON(stored.at("notes"), "Zeile 1\nZeile 2");
-        QCOMPARE_JSON(stored.at("date"), "12/24/2026");
+        QCOMPARE_JSON(stored.at("date"), "2026-12-24");
         QCOMPARE_JSON(stored.at("isGradeStroked"), true);
         QCOMPARE(f.router.location(), u"/grades"_s);
     }

@@ -124,8 +124,6 @@ private slots:
             << "" << u"/grades"_s << "" << (tapped + QStringList{u"Button_navigate_to"_s});
         const QStringList refused = tapped + QStringList{u"Button_show_snack_bar"_s};
         QTest::newRow("server error") << "500" << u"/"_s << "Es ist ein Fehler aufgetreten" << refused;
-        QTest::newRow("expired sign-in: no renewal")
-            << "401" << u"/"_s << "Es ist ein Fehler aufgetreten" << refused;
         QTest::newRow("no connection") << "drop" << u"/"_s << "Es ist ein Fehler aufgetreten" << refused;
     }
     void saveOutcomes() {

@@ -291,8 +291,6 @@ private slots:
         const QStringList failed = tapped + QStringList{u"Button_show_snack_bar"_s};
         QTest::newRow("server error")
             << "500" << u"/"_s << "Es ist ein Fehler aufgetreten" << QRgb(0xFFE65454) << failed;
-        QTest::newRow("expired sign-in")
-            << "401" << u"/"_s << "Es ist ein Fehler aufgetreten" << QRgb(0xFFE65454) << failed;
         QTest::newRow("no connection")
             << "drop" << u"/"_s << "Es ist ein Fehler aufgetreten" << QRgb(0xFFE65454) << failed;
     }

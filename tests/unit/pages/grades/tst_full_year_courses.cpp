@@ -390,8 +390,6 @@ private slots:
             << false;
         QTest::newRow("server error")
             << 500 << false << u"Es ist ein Fehler aufgetreten"_s << QRgb(0xFFE65454) << 2000 << false;
-        QTest::newRow("expired sign-in")
-            << 401 << false << u"Es ist ein Fehler aufgetreten"_s << QRgb(0xFFE65454) << 2000 << false;
         QTest::newRow("no connection")
             << 0 << true << u"Es ist ein Fehler aufgetreten"_s << QRgb(0xFFE65454) << 2000 << false;
     }

@@ -71,11 +71,9 @@ private slots:
         QTest::newRow("nothing stored, no connection")
             << QString() << u"drop"_s << u"/settings2"_s << u"Aktualisierung Fehlgeschlagen"_s << 0x4CCE035Fu
             << QString() << failed;
-        QTest::newRow("nothing stored, 200 without JSON: the empty text")
-            << QString() << u"malformed"_s << u"/parentalControl?isLoaded=true"_s
-            << u"Elternzugriffsdaten aktualisiert!"_s << 0x4C02FFF4u << u"\"\""_s
-            << QStringList{tap, u"contentView_1_backend_call"_s, u"contentView_1_update_app_state"_s,
-                           u"contentView_1_show_snack_bar"_s, u"contentView_1_navigate_to"_s};
+        QTest::newRow("nothing stored, 200 without JSON: a failed load")
+            << QString() << u"malformed"_s << u"/settings2"_s << u"Aktualisierung Fehlgeschlagen"_s
+            << 0x4CCE035Fu << QString() << failed;
     }
     void settingsEntry() {
         QFETCH(QString, stored);

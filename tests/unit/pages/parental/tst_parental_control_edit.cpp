@@ -1,4 +1,5 @@
 #include "parental_control_edit_model.h"
+#include "parental_control_model.h"
 #include "parental_fixture.h"
 
 #include <QTest>
@@ -121,28 +122,29 @@ private slots:
                  (QStringList{u"PARENTAL_CONTROL_EDIT_ACCOUNT_ERSTELLEN_"_s, u"Button_show_snack_bar"_s}));
     }
 
-    // After either outcome the parental access page opens on top and reads the account again.
+    // After either outcome the parental access page opens in place of the edit page and reads the
+    // account again; an answer that is no record stores nothing and shows no success.
     void saveOutcomes_data() {
         QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("saved");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("storedAfter");
         QTest::addColumn<QStringList>("notices");
         QTest::addColumn<QStringList>("events");
         const QString before = uR"({"code":5,"profileName":"Alt"})"_s;
-        QTest::newRow("saved") << 200 << QByteArray(writeJson(sampleAccount()).c_str())
+        QTest::newRow("saved") << 200 << true << QByteArray(writeJson(sampleAccount()).c_str())
                                << QString::fromStdString(writeJson(sampleAccount()))
                                << QStringList{u"Account erstellt/aktualisiert"_s}
                                << QStringList{u"Button_backend_call"_s, u"Button_update_app_state"_s,
                                               u"Button_show_snack_bar"_s, u"Button_navigate_to"_s};
-        QTest::newRow("saved, answer not JSON")
-            << 200 << QByteArray("<html>") << u"\"\""_s << QStringList{u"Account erstellt/aktualisiert"_s}
-            << QStringList{u"Button_backend_call"_s, u"Button_update_app_state"_s, u"Button_show_snack_bar"_s,
-                           u"Button_navigate_to"_s};
-        QTest::newRow("refused") << 500 << QByteArray("{}") << before << QStringList()
+        QTest::newRow("answer not JSON") << 200 << false << QByteArray("<html>") << before << QStringList()
+                                         << QStringList{u"Button_backend_call"_s, u"Button_navigate_to"_s};
+        QTest::newRow("refused") << 500 << false << QByteArray("{}") << before << QStringList()
                                  << QStringList{u"Button_backend_call"_s, u"Button_navigate_to"_s};
     }
     void saveOutcomes() {
         QFETCH(int, status);
+        QFETCH(bool, saved);
         QFETCH(QByteArray, body);
         QFETCH(QString, storedAfter);
         QFETCH(QStringList, notices);
@@ -151,12 +153,36 @@ private slots:
         ParentalControlEditModel page;
         open(page, *f, Json::parse(R"({"code":5,"profileName":"Alt"})"));
         f->sink.clear();
-        QCOMPARE(QCoro::waitFor(page.saveAccount()), status == 200);
+        QCOMPARE(QCoro::waitFor(page.saveAccount()), saved);
         QCOMPARE_JSON(f->state.ParentAccountData(), Json::parse(storedAfter.toStdString()));
         QCOMPARE(f->notices, notices);
         QCOMPARE(f->router.location(), u"/parentalControl"_s);
-        QCOMPARE(f->router.rowCount(), 3);
+        QCOMPARE(f->router.rowCount(), 2);
         QCOMPARE(f->sink.events, QStringList{u"PARENTAL_CONTROL_EDIT_ACCOUNT_ERSTELLEN_"_s} + events);
+    }
+
+    // Opened from the access page: after the save one access page shows the saved record, and one
+    // back leaves the parental pages.
+    void saveLeavesOneAccessPageWithTheSavedRecord() {
+        SignedInFixture f;
+        f.router.pushNamed(u"ParentalControl"_s);
+        ParentalControlEditModel page;
+        open(page, f, Json::parse(R"({"code":5,"profileName":"Mami"})"));
+        page.setName(u"Papa"_s);
+        QVERIFY(QCoro::waitFor(page.saveAccount()));
+        QCOMPARE(f.router.rowCount(), 2);
+        QCOMPARE(f.router.location(), u"/parentalControl"_s);
+
+        ParentalControlModel access;
+        access.setContext(f.context());
+        access.setPageArguments(f.router.makePage(f.router.currentRoute()->page, &access));
+        access.start();
+        QCoro::waitFor(access.onLoad());
+        QCOMPARE(f.router.rowCount(), 2);
+        QCOMPARE(access.profileName(), u"Papa"_s);
+        f.router.safePop();
+        QCOMPARE(f.router.rowCount(), 1);
+        QVERIFY(!f.router.location().startsWith(u"/parental"_s));
     }
 
     void parentsAreDenied() {

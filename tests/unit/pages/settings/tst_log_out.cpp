@@ -1,9 +1,9 @@
+#include "app_state_fields.h"
 #include "backend/api_requests/api_calls.h"
 #include "debug_capture.h"
 #include "page_fixture.h"
 #include "settings_test_support.h"
 
-#include <QDirIterator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -41,17 +41,6 @@ QStringList signInEverywhere(PageFixture &fixture) {
         parseJson(fixture.credentials.secrets.value(u"cloud_session"_s).toUtf8());
     secrets << QString::fromStdString(session->at("refreshToken").get<std::string>());
     return secrets;
-}
-
-QByteArray filesUnder(const QString &folder) {
-    QByteArray contents;
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly))
-            contents += file.readAll();
-    }
-    return contents;
 }
 
 } // namespace

@@ -21,9 +21,9 @@ class TestSettingsPages : public QObject {
     Q_OBJECT
 
 private slots:
-    // A switch sends both positions; what is stored after a good answer depends on the switch.
-    // The store is changed behind the page's back after it opened, so that a stored flag shows
-    // whether it was written.
+    // A switch sends its new position with the other flag as the backend has it (stored after the
+    // page opened, as its load does); what is stored after a good answer depends on the switch, and
+    // a refused switch goes back.
     void switchSendsBothPositions_data() {
         QTest::addColumn<SettingsPage>("page");
         QTest::addColumn<bool>("grade");     // which switch moves
@@ -36,21 +36,22 @@ private slots:
         QTest::addColumn<QString>("notice");
         for (SettingsPage page : {SettingsPage::Tab, SettingsPage::Older}) {
             const char *name = page == SettingsPage::Tab ? "tab" : "older page";
-            QTest::addRow("%s: grade off stores both", name) << page << true << false << "11"
-                                                             << "00" << QString() << "10"
-                                                             << "10"
-                                                             << "Updated";
-            QTest::addRow("%s: grade on stores both", name) << page << true << true << "00"
-                                                            << "10" << QString() << "01"
-                                                            << "01"
-                                                            << "Updated";
+            QTest::addRow("%s: grade off", name) << page << true << false << "11"
+                                                 << "11" << QString() << "10"
+                                                 << "10"
+                                                 << "Updated";
+            QTest::addRow("%s: grade on sends the timetable flag the load stored", name)
+                << page << true << true << "00"
+                << "10" << QString() << "11"
+                << "11"
+                << "Updated";
             QTest::addRow("%s: timetable off stores only its flag", name) << page << false << false << "11"
-                                                                          << "10" << QString() << "01"
+                                                                          << "10" << QString() << "00"
                                                                           << "00"
                                                                           << "Updated";
             QTest::addRow("%s: timetable on stores both", name) << page << false << true << "01"
-                                                                << "00" << QString() << "11"
-                                                                << "11"
+                                                                << "00" << QString() << "10"
+                                                                << "10"
                                                                 << "Updated";
             QTest::addRow("%s: refused", name) << page << true << false << "11"
                                                << "11" << u"{\"status\":500}"_s << "10"
@@ -95,7 +96,8 @@ private slots:
         }
         QCOMPARE_JSON(flags(fixture),
                       Json({{"timetable", stored[0] == u'1'}, {"grades", stored[1] == u'1'}}));
-        QCOMPARE(grade ? model->gradeSwitchValue() : model->timetableSwitchValue(), value);
+        const bool shown = fault.isEmpty() ? value : (grade ? meanwhile[1] : meanwhile[0]) == u'1';
+        QCOMPARE(grade ? model->gradeSwitchValue() : model->timetableSwitchValue(), shown);
         QCOMPARE(fixture.lastNotice(), notice);
         QCOMPARE(fixture.lastNoticeColor().rgba(), notice == u"Updated"_s ? 0x4C02FFF4u : 0xFFE65454u);
         QCOMPARE(fixture.network.sentTexts(), QStringList{u"POST /api/notifications Bearer"_s});
@@ -130,8 +132,8 @@ private slots:
         QVERIFY(fixture.network.sentTexts().contains(u"GET /api/parent/code Bearer"_s));
     }
 
-    // The status answer is stored but the switches keep the positions they opened with.
-    void loadStoresTheStatusNotTheSwitches() {
+    // The status answer is stored and the switches show it.
+    void loadShowsTheStatusOnTheSwitches() {
         PageFixture fixture;
         QVERIFY(signInDemoStudent(fixture.context().backend, fixture.state));
         fixture.network.sent.clear();
@@ -140,11 +142,36 @@ private slots:
         const auto model = startSettingsPage(SettingsPage::Tab, fixture);
         QCoro::waitFor(model->load());
         QCOMPARE_JSON(flags(fixture), Json({{"timetable", true}, {"grades", true}}));
-        QVERIFY(!model->gradeSwitchValue());
-        QVERIFY(!model->timetableSwitchValue());
+        QVERIFY(model->gradeSwitchValue());
+        QVERIFY(model->timetableSwitchValue());
         // The blank record of the store's default counts as a record: no details request.
         QCOMPARE(fixture.network.sentTexts(), QStringList{u"GET /api/notifications/status Bearer"_s});
         QCOMPARE(model->firstName(), u" "_s);
+    }
+
+    // A switch moved while the status request runs keeps its position; the other shows the status.
+    void switchMovedDuringTheLoadKeepsItsPosition() {
+        PageFixture fixture;
+        QVERIFY(signInDemoStudent(fixture.context().backend, fixture.state));
+        fixture.server.state().timetableNotifications = true;
+        fixture.server.state().gradeNotifications = false;
+        const auto model = startSettingsPage(SettingsPage::Tab, fixture);
+        fixture.fault(u"/api/notifications/status"_s, Fault{.hold = true});
+        fixture.fault(u"/api/notifications"_s, Fault{.hold = true});
+        QCoro::connect(model->load(), model.get(), [] {});
+        QTRY_COMPARE(fixture.server.heldCount(), 1);
+        QCoro::connect(model->switchGrade(true), model.get(), [] {});
+        QVERIFY(model->gradeSwitchValue());
+
+        fixture.server.faults().clear();
+        fixture.server.releaseHeld();
+        QTRY_VERIFY(fixture.network.sentTexts().contains(u"POST /api/notifications Bearer"_s));
+        QTRY_COMPARE(fixture.network.inFlight, 0);
+        QVERIFY(model->timetableSwitchValue());
+        QVERIFY(model->gradeSwitchValue());
+        // The switch waited for the status: the timetable flag it sent is the backend's own.
+        QVERIFY(fixture.server.state().timetableNotifications);
+        QVERIFY(fixture.server.state().gradeNotifications);
     }
 
     // A status answer that cannot be read, or a details request that fails, leaves what is

@@ -1,4 +1,5 @@
 #include "url_launcher.h"
+#include "vantor/snack_bar_service.h"
 
 #include <QTest>
 
@@ -8,8 +9,8 @@ namespace {
 
 class RecordingLauncher : public UrlLauncher {
 public:
-    RecordingLauncher()
-        : UrlLauncher(nullptr) {}
+    explicit RecordingLauncher(SnackBarService *notices = nullptr)
+        : UrlLauncher(notices) {}
 
     QList<QUrl> opened;
     bool opens = true;
@@ -75,6 +76,30 @@ private slots:
         launcher.opens = systemOpens;
         QTest::ignoreMessage(QtDebugMsg, line.toUtf8().constData());
         QVERIFY(!launcher.launchExternal(address));
+    }
+
+    // A tap that opens nothing must not look like nothing happened.
+    void aFailedLaunchShowsTheRedNotice_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("systemOpens");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("nothing handles sms:") << u"sms:079?body=krank"_s << false << true;
+        QTest::newRow("not an address") << u"chat.example.ch"_s << true << true;
+        QTest::newRow("opened") << u"https://chat.example.ch"_s << true << false;
+    }
+    void aFailedLaunchShowsTheRedNotice() {
+        QFETCH(QString, address);
+        QFETCH(bool, systemOpens);
+        QFETCH(bool, notice);
+        SnackBarService notices;
+        RecordingLauncher launcher(&notices);
+        launcher.opens = systemOpens;
+        launcher.launchExternal(address);
+        QCOMPARE(notices.isShowing(), notice);
+        if (notice) {
+            QCOMPARE(notices.text(), u"Fehlgeschlagen"_s);
+            QCOMPARE(notices.backgroundColor(), noticeColor(NoticeKind::Alert));
+        }
     }
 
     void everyPressOpensAgain() {

@@ -1,5 +1,9 @@
+#include "debug_capture.h"
 #include "vantor/nav/vt_router.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,6 +97,39 @@ private slots:
         router.goNamed(u"Nope"_s);
         QCOMPARE(router.rowCount(), 1);
         QCOMPARE(router.location(), u"/"_s);
+    }
+
+    // Route values carry school records (an exam's grade and notes): the lines name the page only,
+    // unless the values' own category is switched on.
+    void routeLinesLeaveTheValuesOut_data() {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("valuesShown");
+        QTest::newRow("no rules") << QString() << false;
+        QTest::newRow("route lines switched on") << u"tafelo.router.debug=true"_s << false;
+        QTest::newRow("values switched on") << u"tafelo.router.values.debug=true"_s << true;
+    }
+    void routeLinesLeaveTheValuesOut() {
+        QFETCH(QString, rules);
+        QFETCH(bool, valuesShown);
+        QLoggingCategory::setFilterRules(rules);
+        const auto resetRules = qScopeGuard([] { QLoggingCategory::setFilterRules({}); });
+        DebugCapture capture;
+        AppStateNotifier notifier;
+        VTRouter router(&notifier, {});
+        notifier.update({true, u"uid"_s, u"a@b.ch"_s});
+        notifier.stopShowingSplashImage();
+        const QString exam = u"{\"title\":\"Vortrag\",\"value\":\"5.5\",\"notes\":\"Kapitel\"}"_s;
+        router.pushNamed(u"ViewExam"_s, {{u"grade"_s, exam}});
+        router.goNamed(u"EditExam"_s, {{u"grade"_s, exam}});
+        router.go(u"/nowhere?notes=Kapitel"_s);
+        notifier.update({false, {}, {}});
+
+        const QStringList lines = capture.messages();
+        for (const QString &line : {u"^push \"/viewExam"_s, u"^go \"/editExam"_s,
+                                    u"^no route for \"/nowhere"_s, u"^showing \"\\w+\" at \"/nowhere"_s})
+            QVERIFY2(!lines.filter(QRegularExpression(line)).isEmpty(), qPrintable(line));
+        QCOMPARE(lines.filter(u"Kapitel"_s).size() > 0, valuesShown);
+        QCOMPARE(lines.filter(u"5.5"_s).size() > 0, valuesShown);
     }
 };
 

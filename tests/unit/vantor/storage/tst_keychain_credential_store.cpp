@@ -2,11 +2,43 @@
 
 #include "app_state.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <qt6keychain/keychain.h>
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The store's entries as another program sees them: by the name the system keeps.
+const QString none = u"(no entry)"_s;
+
+QKeychain::Error runRaw(QKeychain::Job &job) {
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    QSignalSpy finished(&job, &QKeychain::Job::finished);
+    job.start();
+    if (finished.isEmpty() && !finished.wait(20000))
+        return QKeychain::OtherError;
+    return job.error();
+}
+
+QString readRaw(const QString &service, const QString &name) {
+    QKeychain::ReadPasswordJob job(service);
+    job.setKey(name);
+    return runRaw(job) == QKeychain::NoError ? job.textData() : none;
+}
+
+void writeRaw(const QString &service, const QString &name, const QString &value) {
+    QKeychain::WritePasswordJob job(service);
+    job.setKey(name);
+    job.setTextData(value);
+    QCOMPARE(runRaw(job), QKeychain::NoError);
+}
+
+} // namespace
 
 // Needs a Secret Service on the session bus; CTest runs it inside with_secret_service.sh.
 class TestKeychainCredentialStore : public QObject {
@@ -39,6 +71,37 @@ private slots:
             QCOMPARE(QCoro::waitFor(restarted.read(key)).status, CredentialRead::Status::NotFound);
         }
         QVERIFY(QCoro::waitFor(restarted.remove(u"vt_access"_s)));
+    }
+
+    // The Windows store names an entry by its key alone, user-wide: the name carries the
+    // application's name on every platform.
+    void entriesAreNamedWithTheApplicationsName() {
+        KeychainCredentialStore store(service);
+        QVERIFY(QCoro::waitFor(store.write(u"vt_access"_s, u"named"_s)));
+        QCOMPARE(readRaw(service, service + u"/vt_access"_s), u"named"_s);
+        QCOMPARE(readRaw(service, u"vt_access"_s), none);
+        QVERIFY(QCoro::waitFor(store.remove(u"vt_access"_s)));
+        QCOMPARE(readRaw(service, service + u"/vt_access"_s), none);
+    }
+
+    void anEntryUnderItsOldNameIsReadOnceAndMoved() {
+        writeRaw(service, u"vt_refresh"_s, u"from an earlier version"_s);
+        KeychainCredentialStore store(service);
+        const CredentialRead read = QCoro::waitFor(store.read(u"vt_refresh"_s));
+        QCOMPARE(read.status, CredentialRead::Status::Found);
+        QCOMPARE(read.value, u"from an earlier version"_s);
+        QCOMPARE(readRaw(service, u"vt_refresh"_s), none);
+        QCOMPARE(readRaw(service, service + u"/vt_refresh"_s), u"from an earlier version"_s);
+        QVERIFY(QCoro::waitFor(store.remove(u"vt_refresh"_s)));
+    }
+
+    // A move that was cut short leaves the old entry: a log-out removes it with the new one.
+    void aRemovalTakesTheOldNameAlong() {
+        writeRaw(service, u"cloud_session"_s, u"left behind"_s);
+        KeychainCredentialStore store(service);
+        QVERIFY(QCoro::waitFor(store.remove(u"cloud_session"_s)));
+        QCOMPARE(readRaw(service, u"cloud_session"_s), none);
+        QCOMPARE(QCoro::waitFor(store.read(u"cloud_session"_s)).status, CredentialRead::Status::NotFound);
     }
 
     void signInIsRememberedAcrossRestarts() {

@@ -4,6 +4,7 @@
 #include "memory_credential_store.h"
 
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -53,7 +54,9 @@ private slots:
             {"read", Call::Read}, {"write", Call::Write}, {"remove", Call::Remove}};
         for (const auto &[name, call] : calls) {
             QTest::addRow("working store, %s", name) << Inner::Working << call << true << 3;
-            QTest::addRow("no store, %s", name) << Inner::Unavailable << call << false << 1;
+            // Only a read can tell that the store is missing; a failed write is tried again.
+            QTest::addRow("no store, %s", name)
+                << Inner::Unavailable << call << false << (call == Call::Read ? 1 : 3);
             QTest::addRow("store that never answers, %s", name) << Inner::Silent << call << false << 1;
         }
     }
@@ -88,6 +91,33 @@ private slots:
             });
         QTRY_COMPARE(answered, 3);
         QCOMPARE(secrets.calls, 1);
+    }
+
+    // A refused write fails alone: the store stays in use, and every removal is tried.
+    void refusedWriteFailsThatCallAlone() {
+        MemoryCredentialStore secrets;
+        secrets.secrets.insert(u"vt_access"_s, u"old"_s);
+        secrets.refuseWritesOf(u"vt_ParentAccountData"_s);
+        LimitedCredentialStore store(secrets, 50ms);
+        QVERIFY(!QCoro::waitFor(store.write(u"vt_ParentAccountData"_s, QString(3000, u'x'))));
+        QVERIFY(QCoro::waitFor(store.write(u"vt_refresh"_s, u"refresh-2"_s)));
+        QVERIFY(QCoro::waitFor(store.remove(u"vt_access"_s)));
+        QCOMPARE(secrets.secrets, (QHash<QString, QString>{{u"vt_refresh"_s, u"refresh-2"_s}}));
+    }
+
+    // The start-up waits longer for a slow store than later calls do; a slow answer within that
+    // limit neither loses the secret nor gives the store up.
+    void slowStoreWithinTheStartUpLimitIsKept() {
+        MemoryCredentialStore secrets;
+        secrets.secrets.insert(u"vt_access"_s, u"access-1"_s);
+        secrets.holdReads();
+        LimitedCredentialStore store(secrets, 5s);
+        QTimer::singleShot(200ms, &secrets, &MemoryCredentialStore::releaseReads);
+        const CredentialRead read = QCoro::waitFor(store.read(u"vt_access"_s));
+        QCOMPARE(read.status, CredentialRead::Status::Found);
+        QCOMPARE(read.value, u"access-1"_s);
+        store.setLimit(50ms);
+        QVERIFY(QCoro::waitFor(store.write(u"vt_refresh"_s, u"refresh-1"_s)));
     }
 
     void answersOfAWorkingStorePassThrough() {
