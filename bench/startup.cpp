@@ -23,7 +23,7 @@ namespace {
 struct Page {
     const char *name;
     std::function<Launch(bool software)> start;
-    QList<Launch> launches[2]; // by renderer: default, software
+    QList<Launch> launches[2]{}; // by renderer: default, software
 };
 
 Launch freshStart(const QString &program, const QByteArray &readyLine, bool software) {

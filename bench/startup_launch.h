@@ -13,7 +13,7 @@
 struct Launch {
     double firstFrameMs = 0;
     double residentMiB = 0;
-    QByteArray log; // the program's output, for a launch that did not come to its page
+    QByteArray log{}; // the program's output, for a launch that did not come to its page
 };
 
 struct StartOrder {

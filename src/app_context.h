@@ -21,7 +21,7 @@ struct AppContext {
     VTRouter *router = nullptr;
     AppStateNotifier *notifier = nullptr;
     SnackBarService *snackBars = nullptr;
-    BackendEndpoint backend;
+    BackendEndpoint backend{};
     const AnalyticsLogger *analytics = &AnalyticsLogger::collectionOff();
     UrlLauncher *urlLauncher = nullptr;
     // The cloud accounts that mirror the backend sign-ins; none when no cloud client runs.

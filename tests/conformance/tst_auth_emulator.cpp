@@ -36,9 +36,10 @@ private slots:
 
         // With improved e-mail privacy the service reports INVALID_LOGIN_CREDENTIALS, as in production.
         const Json privacy{{"emailPrivacyConfig", {{"enableImprovedEmailPrivacy", true}}}};
-        const ApiCallResponse configured = run(m_api.makeApiCall(
-            u"emulatorConfig"_s, base + u"/emulator/v1/projects/demo-tafelo/config"_s, ApiCallType::Patch,
-            Json{{"Authorization", "Bearer owner"}}, Json::object(), writeJsonText(privacy), BodyType::Json));
+        const ApiCallResponse configured =
+            run(m_api.makeApiCall(u"emulatorConfig"_s, base + u"/emulator/v1/projects/demo-tafelo/config"_s,
+                                  ApiCallType::Patch, Json{{"Authorization", "Bearer owner"}}, Json::object(),
+                                  writeJsonText(privacy), BodyType::JsonBody));
         QCOMPARE(configured.statusCode, 200);
     }
 

@@ -100,12 +100,12 @@ QString TestDevBackend::signIn() {
 ApiCallResponse TestDevBackend::control(const char *action, const Json &body) {
     return run(m_api->makeApiCall(
         u"control"_s, m_server->baseUrl() + u"/__control/"_s + QLatin1String(action), ApiCallType::Post,
-        Json::object(), Json::object(), QString::fromStdString(writeJson(body)), BodyType::Json));
+        Json::object(), Json::object(), QString::fromStdString(writeJson(body)), BodyType::JsonBody));
 }
 
 ApiCallResponse TestDevBackend::post(const QString &path, const Json &body) {
     return run(m_api->makeApiCall(u"post"_s, m_server->baseUrl() + path, ApiCallType::Post, Json::object(),
-                                  Json::object(), writeJsonText(body), BodyType::Json));
+                                  Json::object(), writeJsonText(body), BodyType::JsonBody));
 }
 
 // A new backend process, as the next run starts it, on another port.

@@ -37,7 +37,7 @@ bool ProgramOnScreen::startAndSignIn(const QString &school, const QString &email
         prefs.load();
         if (!prefs.setValue(QStringLiteral("vt_previousSchool"), school) ||
             !prefs.setValue(QStringLiteral("vt_previousUser"), email))
-            return false;
+            return failed(u"preset the earlier sign-in in "_s + dataFolder());
     }
     // The e-mail field has the focus; the password field and the sign-in button follow.
     return start() && shows("page on screen \"LoginWidget\"") && shows("school list in: 3 schools") &&
@@ -46,6 +46,7 @@ bool ProgramOnScreen::startAndSignIn(const QString &school, const QString &email
 }
 
 bool ProgramOnScreen::start(QSize windowSize) {
+    m_launched = false;
     m_output.clear();
     m_forgotten = 0;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -64,15 +65,35 @@ bool ProgramOnScreen::start(QSize windowSize) {
     m_program.start(QStringLiteral(TAFELO_DEV_BINARY),
                     {u"-geometry"_s, u"%1x%2+0+0"_s.arg(windowSize.width()).arg(windowSize.height())});
     if (!m_program.waitForStarted())
-        return false;
-    QProcess search;
-    search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Tafelo$"_s});
-    if (!search.waitForFinished(15000) || search.exitCode() != 0)
-        return false;
-    m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
+        return failed(u"start "_s + m_program.program() + u": "_s + m_program.errorString());
+    m_launched = true;
     // The start-up (its credential-store reads included) may be slow on a busy machine; it ends
     // with the first page of the route shown.
-    return xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) && shows("tafelo.router: showing \"", 60000);
+    return findWindow(60000) && xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) &&
+           shows("tafelo.router: showing \"", 60000);
+}
+
+bool ProgramOnScreen::findWindow(int timeout) {
+    // xdotool's walk over the display's windows ends with an X error (BadWindow) when a window
+    // goes while it looks, as the small windows Qt opens and closes to probe OpenGL do right
+    // after the program's window shows: look again until the window is found.
+    QString complaint;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            if (m_program.state() == QProcess::NotRunning)
+                return true;
+            QProcess search;
+            search.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Tafelo$"_s});
+            if (!search.waitForFinished(10000))
+                return false;
+            complaint = QString::fromLocal8Bit(search.readAllStandardError());
+            m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
+            return search.exitCode() == 0 && !m_window.isEmpty();
+        },
+        timeout);
+    if (!found || m_program.state() == QProcess::NotRunning)
+        return failed(u"find the window (xdotool search: "_s + complaint + u")"_s);
+    return true;
 }
 
 void ProgramOnScreen::stop() {
@@ -87,10 +108,10 @@ bool ProgramOnScreen::logShows(const QByteArray &text) {
 }
 
 bool ProgramOnScreen::shows(const QByteArray &text, int timeout) {
-    const bool shown = QTest::qWaitFor([&] { return logShows(text); }, timeout);
-    if (!shown)
-        qWarning().noquote() << "not shown:" << text << "\nlog:\n" << m_output;
-    return shown;
+    // A program that has ended writes nothing more.
+    const bool settled =
+        QTest::qWaitFor([&] { return logShows(text) || m_program.state() == QProcess::NotRunning; }, timeout);
+    return (settled && logShows(text)) || failed(u"see in the log: "_s + QString::fromUtf8(text));
 }
 
 void ProgramOnScreen::forgetLog() {
@@ -112,11 +133,9 @@ bool ProgramOnScreen::click(QPoint at) {
 }
 
 bool ProgramOnScreen::clickUntilShown(QPoint at, const QByteArray &text, int timeout) {
-    const bool shown = QTest::qWaitFor(
-        [&] { return click(at) && QTest::qWaitFor([&] { return logShows(text); }, 500); }, timeout);
-    if (!shown)
-        qWarning().noquote() << "not shown after clicks:" << text << "\nlog:\n" << m_output;
-    return shown;
+    return QTest::qWaitFor([&] { return click(at) && QTest::qWaitFor([&] { return logShows(text); }, 500); },
+                           timeout) ||
+           failed(u"see in the log after clicks: "_s + QString::fromUtf8(text));
 }
 
 bool ProgramOnScreen::screenshot(const QString &name) {
@@ -126,5 +145,24 @@ bool ProgramOnScreen::screenshot(const QString &name) {
 }
 
 bool ProgramOnScreen::xdotool(const QStringList &arguments) {
-    return QProcess::execute(u"xdotool"_s, arguments) == 0;
+    QProcess tool;
+    tool.start(u"xdotool"_s, arguments);
+    if (tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
+        return true;
+    // Only the command: a typed text may be a password.
+    return failed(u"xdotool "_s + arguments.value(0) + u": "_s +
+                  QString::fromLocal8Bit(tool.readAllStandardError()));
+}
+
+bool ProgramOnScreen::failed(const QString &step) {
+    m_output += m_program.readAll();
+    QString state = u"the program still runs"_s;
+    if (!m_launched)
+        state = u"the program was not started"_s;
+    else if (m_program.state() == QProcess::NotRunning)
+        state = m_program.exitStatus() == QProcess::CrashExit
+                    ? u"the program crashed"_s
+                    : u"the program ended with exit status %1"_s.arg(m_program.exitCode());
+    qWarning().noquote() << u"Step failed: %1\n%2; its output:\n"_s.arg(step.trimmed(), state) << m_output;
+    return false;
 }

@@ -13,6 +13,8 @@
 // an offscreen window from outside), driven by xdotool, against a local backend of the test's own
 // on a free port. The backend keeps its state in a file between starts as the run script's does,
 // and the program its data in a home folder of the test's own, so a later start finds both.
+// A step that fails warns with the step, whether the program still runs or how it ended, and all
+// it has written, so a failure on a busy machine names its cause.
 class ProgramOnScreen {
 public:
     // The program's home folder (its data and config folders are inside).
@@ -35,8 +37,7 @@ public:
     // Ends the program at once, as closing it in the middle of its work would.
     void stop();
 
-    // Whether the program's log, since the last forgetLog(), shows text within the time; the log
-    // goes to the warning when not.
+    // Whether the program's log, since the last forgetLog(), shows text within the time.
     bool shows(const QByteArray &text, int timeout = 15000);
     // From now on shows() looks only at what the program logs next (a page shown again).
     void forgetLog();
@@ -55,10 +56,15 @@ public:
 
 private:
     bool logShows(const QByteArray &text);
+    // Waits until the program's window shows and keeps its id.
+    bool findWindow(int timeout);
     bool xdotool(const QStringList &arguments);
+    // Warns as above and returns false.
+    bool failed(const QString &step);
 
     QTemporaryDir m_home;
     QProcess m_program;
+    bool m_launched = false;
     QByteArray m_output;
     qsizetype m_forgotten = 0;
     QString m_window;

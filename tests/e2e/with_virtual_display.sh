@@ -6,7 +6,7 @@ fifo_dir="$(mktemp -d)"
 xvfb=""
 trap 'if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi; rm -rf "$fifo_dir"' EXIT
 mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo_dir/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo_dir/display" 2>"$fifo_dir/xvfb.log" &
 xvfb=$!
 number=""
 read -r number <"$fifo_dir/display" || true
@@ -16,4 +16,9 @@ if [ -z "$number" ]; then
 fi
 status=0
 DISPLAY=":$number" "$@" || status=$?
+# A display that went away fails every later step: say so.
+if [ "$status" -ne 0 ] && ! DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    echo "The virtual X display :$number no longer answers; the X server's output:" >&2
+    cat "$fifo_dir/xvfb.log" >&2
+fi
 exit "$status"

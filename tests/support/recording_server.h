@@ -24,7 +24,7 @@ public:
         int status = 200;
         QByteArray contentType = "application/json";
         QByteArray body = "{}";
-        QList<QPair<QByteArray, QByteArray>> extraHeaders;
+        QList<QPair<QByteArray, QByteArray>> extraHeaders{};
         bool dropConnection = false;  // reset the connection without a status line
         bool closeConnection = false; // close it in order without a status line
         bool hang = false;            // never answer

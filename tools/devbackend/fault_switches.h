@@ -10,7 +10,7 @@
 
 // How one path misbehaves until its switch is cleared.
 struct Fault {
-    std::optional<int> status;          // answer with this status instead
+    std::optional<int> status{};        // answer with this status instead
     std::chrono::milliseconds delay{0}; // wait before answering
     bool drop = false;                  // close the connection without an answer
     bool malformed = false;             // 200 with a body that is not JSON

@@ -66,7 +66,7 @@ QString apiCallTypeText(ApiCallType type) {
 
 QString bodyTypeText(BodyType type) {
     switch (type) {
-    case BodyType::Json:
+    case BodyType::JsonBody:
         return u"BodyType.JSON"_s;
     case BodyType::Text:
         return u"BodyType.TEXT"_s;

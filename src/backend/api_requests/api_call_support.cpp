@@ -58,10 +58,10 @@ QCoro::Task<ApiCallResponse> getCall(BackendEndpoint backend, QString callName, 
 
 QCoro::Task<ApiCallResponse> postJsonCall(BackendEndpoint backend, QString callName, QString path,
                                           Json headers, Json body) {
-    return withinSignIn(backend.epoch,
-                        backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Post,
-                                                 std::move(headers), Json::object(),
-                                                 QString::fromStdString(writeJson(body)), BodyType::Json));
+    return withinSignIn(
+        backend.epoch, backend.api->makeApiCall(callName, backend.baseUrl + path, ApiCallType::Post,
+                                                std::move(headers), Json::object(),
+                                                QString::fromStdString(writeJson(body)), BodyType::JsonBody));
 }
 
 std::optional<Json> readField(const std::optional<Json> &body, std::string_view path) {

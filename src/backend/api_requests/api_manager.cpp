@@ -99,10 +99,10 @@ std::optional<QByteArray> ApiManager::createBody(Json &headers, const Json &para
     std::optional<QByteArray> data;
     const char *contentType = nullptr;
     switch (bodyType.value_or(BodyType::None)) {
-    case BodyType::Json:
+    case BodyType::JsonBody:
     case BodyType::Text:
         data = body ? body->toUtf8() : QByteArray::fromStdString(writeJson(params));
-        contentType = bodyType == BodyType::Json ? "application/json" : "text/plain";
+        contentType = bodyType == BodyType::JsonBody ? "application/json" : "text/plain";
         break;
     case BodyType::XWwwFormUrlEncoded:
         data = formBody(params);

@@ -19,9 +19,9 @@ class QNetworkRequest;
 class QUrl;
 
 // Members are spelled in mixed case because Windows headers define DELETE as a macro; the text
-// forms keep the upper-case names.
+// forms keep the upper-case names. JsonBody is "BodyType.JSON" (Json names the value type).
 enum class ApiCallType { Get, Post, Delete, Put, Patch };
-enum class BodyType { Json, Text, XWwwFormUrlEncoded, Multipart, None };
+enum class BodyType { JsonBody, Text, XWwwFormUrlEncoded, Multipart, None };
 
 QString apiCallTypeName(ApiCallType type); // "GET"
 QString apiCallTypeText(ApiCallType type); // "ApiCallType.GET"
@@ -34,8 +34,8 @@ struct ApiCallOptions {
     QString apiUrl;
     Json headers = Json::object();
     Json params = Json::object();
-    std::optional<BodyType> bodyType;
-    std::optional<QString> body;
+    std::optional<BodyType> bodyType{};
+    std::optional<QString> body{};
     bool cache = false;
 
     // Maps compare by content in any key order; equal records hash alike.

@@ -136,7 +136,7 @@ QCoro::Task<CloudResult<Json>> CloudAuthClient::post(QString address, Json body)
     const QString url = withKey(address, m_app.options.apiKey);
     const QString text = writeJsonText(body);
     const ApiCallResponse response = co_await m_app.api->makeApiCall(
-        u"cloudAuth"_s, url, ApiCallType::Post, Json::object(), Json::object(), text, BodyType::Json);
+        u"cloudAuth"_s, url, ApiCallType::Post, Json::object(), Json::object(), text, BodyType::JsonBody);
     if (response.statusCode < 200 || response.statusCode > 299 || !response.decodedBody ||
         !response.decodedBody->is_object())
         co_return cloudAuthErrorFromAnswer(response.statusCode, response.decodedBody);

@@ -19,8 +19,8 @@ class SnackBarService;
 // notice was shown) user is none; any other failure is in error. A users-document error leaves the
 // account signed in: user is set and error tells what went wrong.
 struct AuthResult {
-    std::optional<BaseAuthUser> user;
-    std::optional<QString> error;
+    std::optional<BaseAuthUser> user{};
+    std::optional<QString> error{};
 };
 
 // Signs in, creates accounts and signs out with e-mail and password, mirrors the account in the

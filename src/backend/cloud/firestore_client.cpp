@@ -58,8 +58,9 @@ QCoro::Task<std::optional<QString>> FirestoreClient::setDocument(QString path, F
     const Json body{{"fields", firestoreFieldsToJson(data)}};
     const QString address = documentAddress(path);
     const QString text = writeJsonText(body);
-    const ApiCallResponse response = co_await m_app.api->makeApiCall(
-        u"setDocument"_s, address, ApiCallType::Patch, bearer(idToken), Json::object(), text, BodyType::Json);
+    const ApiCallResponse response =
+        co_await m_app.api->makeApiCall(u"setDocument"_s, address, ApiCallType::Patch, bearer(idToken),
+                                        Json::object(), text, BodyType::JsonBody);
     if (response.statusCode < 200 || response.statusCode > 299)
         co_return failure("written", response);
     co_return std::nullopt;

@@ -9,8 +9,8 @@
 
 struct DocumentRead {
     bool exists = false;
-    FirestoreData data; // the database's form
-    std::optional<QString> error;
+    FirestoreData data{}; // the database's form
+    std::optional<QString> error{};
 };
 
 // Documents of the default database over the document REST API. A path is a collection and a

@@ -55,8 +55,8 @@ FirestoreData createUsersRecordData(const std::optional<QString> &email,
                                     const std::optional<QString> &phoneNumber);
 
 struct UsersRecordResult {
-    std::optional<UsersRecord> record;
-    std::optional<QString> error;
+    std::optional<UsersRecord> record{};
+    std::optional<QString> error{};
 };
 
 // Makes sure the account's users document exists: an existing one is read and never changed, a

@@ -45,11 +45,11 @@ void onAppBackground(QGuiApplication &application, VTAppState &state) {
     auto last = std::make_shared<AppLifecycleState>(lifecycleStateFor(QGuiApplication::applicationState()));
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, observer,
                      [observer, last](Qt::ApplicationState qtState) {
-                         const AppLifecycleState state = lifecycleStateFor(qtState);
-                         if (state == *last)
+                         const AppLifecycleState next = lifecycleStateFor(qtState);
+                         if (next == *last)
                              return;
-                         *last = state;
-                         observer->onLifecycleChange(state);
+                         *last = next;
+                         observer->onLifecycleChange(next);
                      });
 }
 

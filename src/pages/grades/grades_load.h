@@ -13,10 +13,10 @@ struct GradesLoadOptions {
     bool marksRefreshing = false;
     std::shared_ptr<int> running = std::make_shared<int>(0);
     // The backend answered 404: the page shows the access-denied card.
-    std::function<void()> denied;
-    std::function<QCoro::Task<bool>()> renew;
+    std::function<void()> denied{};
+    std::function<QCoro::Task<bool>()> renew{};
     // Runs before the first attempt, the renewal and the repeat.
-    std::function<void()> step;
+    std::function<void()> step{};
     QPointer<QObject> page;
     LoadSerial serial = std::make_shared<quint64>(0);
 };

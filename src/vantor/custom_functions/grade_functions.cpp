@@ -114,14 +114,13 @@ std::optional<Json> returnCurrentSemester(const Json &semesters) {
 Json createFullYearDict(const Json &firstCourse, const Json &courseCounts, const QString &weight,
                         const Json &secondCourse) {
     const std::optional<qint64> secondId = readWholeNumber(fieldText(secondCourse, "courseId"));
-    std::optional<double> combinedWeight = readDecimal(weight);
+    const std::optional<double> weightValue = readDecimal(weight);
     // JSON has no NaN or infinity; such a text counts as no number.
-    if (combinedWeight && !std::isfinite(*combinedWeight))
-        combinedWeight.reset();
+    const double combinedWeight = weightValue && std::isfinite(*weightValue) ? *weightValue : 0.0;
     Json dict = Json::object();
     dict["course1"] = fieldText(firstCourse, "courseId").toStdString();
     dict["course2"] = secondId.value_or(0);
-    dict["combinedWeight"] = combinedWeight.value_or(0.0);
+    dict["combinedWeight"] = combinedWeight;
     dict["combinedCourseCounts"] = courseCounts;
     return dict;
 }

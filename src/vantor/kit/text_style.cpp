@@ -26,21 +26,21 @@ VantorTextStyle TextStyleHelper::override(const VantorTextStyle &style, const Te
                           style.font.italic());
 
     VantorTextStyle result = style;
-    const std::optional<int> fontSize = change.fontSize == 0 ? std::nullopt : change.fontSize;
+    const int fontSize = change.fontSize.value_or(0); // 0: the style's size
     if (change.fontSize)
-        result.hidesText = *change.fontSize == 0;
+        result.hidesText = fontSize == 0;
     if (font) {
         // The font's own style, with the page's values or the theme style's.
         result.font = *font;
-        result.font.setPixelSize(fontSize.value_or(style.font.pixelSize()));
+        result.font.setPixelSize(fontSize != 0 ? fontSize : style.font.pixelSize());
         result.font.setWeight(QFont::Weight(change.fontWeight.value_or(style.font.weight())));
         result.font.setItalic(change.italic.value_or(style.font.italic()));
         result.font.setUnderline(change.underline.value_or(false));
     } else {
         if (change.fontFamily)
             result.font.setFamily(*change.fontFamily);
-        if (fontSize)
-            result.font.setPixelSize(*fontSize);
+        if (fontSize != 0)
+            result.font.setPixelSize(fontSize);
         if (change.fontWeight)
             result.font.setWeight(QFont::Weight(*change.fontWeight));
         if (change.italic)

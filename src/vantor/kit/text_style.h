@@ -31,13 +31,13 @@ VantorTextStyle robotoStyle(int pixelSize, QColor color);
 
 // What a page changes of a theme style; absent fields keep the style's value.
 struct TextStyleOverride {
-    std::optional<QFont> font;
-    std::optional<QString> fontFamily;
-    std::optional<QColor> color;
-    std::optional<int> fontSize;
-    std::optional<int> fontWeight; // 100 … 900
-    std::optional<bool> italic;
-    std::optional<bool> underline;
+    std::optional<QFont> font{};
+    std::optional<QString> fontFamily{};
+    std::optional<QColor> color{};
+    std::optional<int> fontSize{};
+    std::optional<int> fontWeight{}; // 100 … 900
+    std::optional<bool> italic{};
+    std::optional<bool> underline{};
     bool useDownloadableFont = false;
 };
 

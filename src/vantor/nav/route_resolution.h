@@ -19,7 +19,7 @@ struct ResolvedRoute {
     QString routeName;
     PageSpec page;
     bool inShell = false;
-    QString shellTab;    // empty: no tab highlighted
+    QString shellTab{};  // empty: no tab highlighted
     bool matched = true; // false: no route has this path; the error page makes the start route's choice
 
     friend bool operator==(const ResolvedRoute &, const ResolvedRoute &) = default;

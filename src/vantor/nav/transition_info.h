@@ -13,7 +13,7 @@ struct TransitionInfo {
     bool hasTransition = false;
     PageTransitionType transitionType = PageTransitionType::Fade;
     std::chrono::milliseconds duration{300};
-    std::optional<Qt::Alignment> alignment;
+    std::optional<Qt::Alignment> alignment{};
 
     // Used when a navigation passes no record.
     static TransitionInfo appDefault() { return {}; }

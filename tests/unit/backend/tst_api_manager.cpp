@@ -170,11 +170,11 @@ void TestApiManager::bodyAndContentType_data() {
     const auto noBody = std::optional<QString>();
     QTest::newRow("json body, no header")
         << u"POST"_s << u"{}"_s << u"{}"_s << std::optional<QString>(u"{\"a\":\"ä\"}"_s)
-        << std::optional<BodyType>(BodyType::Json) << QByteArray("{\"a\":\"\xc3\xa4\"}")
+        << std::optional<BodyType>(BodyType::JsonBody) << QByteArray("{\"a\":\"\xc3\xa4\"}")
         << QByteArray("application/json; charset=utf-8");
     QTest::newRow("caller content type in small letters wins")
         << u"PUT"_s << u"{\"content-type\":\"application/vnd.x+json\"}"_s << u"{}"_s
-        << std::optional<QString>(u"[]"_s) << std::optional<BodyType>(BodyType::Json) << QByteArray("[]")
+        << std::optional<QString>(u"[]"_s) << std::optional<BodyType>(BodyType::JsonBody) << QByteArray("[]")
         << QByteArray("application/vnd.x+json; charset=utf-8");
     QTest::newRow("caller charset kept")
         << u"PATCH"_s << u"{\"CONTENT-TYPE\":\"text/plain; charset=UTF-8\"}"_s << u"{}"_s
@@ -182,7 +182,7 @@ void TestApiManager::bodyAndContentType_data() {
         << QByteArray("text/plain; charset=UTF-8");
     QTest::newRow("json without text writes params")
         << u"POST"_s << u"{}"_s << u"{\"b\":1,\"a\":null}"_s << noBody
-        << std::optional<BodyType>(BodyType::Json) << QByteArray("{\"b\":1,\"a\":null}")
+        << std::optional<BodyType>(BodyType::JsonBody) << QByteArray("{\"b\":1,\"a\":null}")
         << QByteArray("application/json; charset=utf-8");
     QTest::newRow("text kind") << u"POST"_s << u"{}"_s << u"{}"_s << std::optional<QString>(u"plain"_s)
                                << std::optional<BodyType>(BodyType::Text) << QByteArray("plain")
@@ -240,7 +240,7 @@ void TestApiManager::unparsableAddressEndsAsNoAnswer() {
     ApiManager api(m_network);
     const ApiCallResponse response =
         run(api.makeApiCall(u"x"_s, u"http://bad host/api"_s, ApiCallType::Post, Json::object(),
-                            Json::object(), u"{}"_s, BodyType::Json));
+                            Json::object(), u"{}"_s, BodyType::JsonBody));
     QCOMPARE(response.statusCode, -1);
     QVERIFY(!response.decodedBody);
 }
@@ -266,7 +266,7 @@ void TestApiManager::deleteSendsQueryAndNoBody() {
     RecordingServer server;
     ApiManager api(m_network);
     run(api.makeApiCall(u"d"_s, QString::fromLatin1(server.baseUrl() + "/api/x"), ApiCallType::Delete,
-                        Json::object(), Json{{"id", 4}}, u"ignored"_s, BodyType::Json));
+                        Json::object(), Json{{"id", 4}}, u"ignored"_s, BodyType::JsonBody));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().method, QByteArray("DELETE"));
     QCOMPARE(server.requests().first().target, QByteArray("/api/x?id=4"));
@@ -282,15 +282,16 @@ void TestApiManager::writeGoesOutOnceWhenTheConnectionEndsUnanswered_data() {
     const A reset{.dropConnection = true};
     const A closed{.closeConnection = true};
     QTest::newRow("POST json, reset")
-        << reset << ApiCallType::Post << std::optional<BodyType>(BodyType::Json);
+        << reset << ApiCallType::Post << std::optional<BodyType>(BodyType::JsonBody);
     QTest::newRow("POST json, closed")
-        << closed << ApiCallType::Post << std::optional<BodyType>(BodyType::Json);
+        << closed << ApiCallType::Post << std::optional<BodyType>(BodyType::JsonBody);
     QTest::newRow("POST form") << closed << ApiCallType::Post
                                << std::optional<BodyType>(BodyType::XWwwFormUrlEncoded);
     QTest::newRow("POST multipart") << closed << ApiCallType::Post
                                     << std::optional<BodyType>(BodyType::Multipart);
     QTest::newRow("POST without a body") << closed << ApiCallType::Post << std::optional<BodyType>();
-    QTest::newRow("PATCH json") << closed << ApiCallType::Patch << std::optional<BodyType>(BodyType::Json);
+    QTest::newRow("PATCH json") << closed << ApiCallType::Patch
+                                << std::optional<BodyType>(BodyType::JsonBody);
     QTest::newRow("PUT text") << reset << ApiCallType::Put << std::optional<BodyType>(BodyType::Text);
 }
 

@@ -20,7 +20,7 @@ struct AfterWrite {
     // The grades tab replaces the stack (add, edit) or is pushed on top (delete).
     bool pushGrades = false;
     // Runs right before the chain navigates (the delete dialog closes itself there).
-    std::function<void()> beforeNavigate;
+    std::function<void()> beforeNavigate{};
 };
 
 // After an exam write: a refused write shows "Fehlgeschlagen"; an accepted one opens the grades

@@ -11,11 +11,11 @@ namespace {
 // One device over the shared local backend: its own state store, credential store and cloud
 // sign-in.
 struct Device {
-    explicit Device(PageFixture &f)
-        : f(f)
+    explicit Device(PageFixture &fixture)
+        : f(fixture)
         , prefs(folder.path())
         , state((prefs.load(), prefs), credentials)
-        , auth(&f.cloudApp, credentials, &f.snackBars)
+        , auth(&fixture.cloudApp, credentials, &fixture.snackBars)
         , cloud(auth) {
         QCoro::waitFor(state.initializePersistedState());
     }

@@ -1,6 +1,5 @@
 // The compatibility dialog as shown: its keyed rows, the weight buttons, the first reports after
 // the first frame, and a typed weight reaching the records only after the typing pause.
-#include "full_year_course_edit_model.h"
 #include "full_year_courses_dialog.h"
 #include "full_year_courses_edit_model.h"
 #include "quick_item_search.h"
@@ -80,8 +79,7 @@ private slots:
             QTest::keyClick(window, key);
         QCOMPARE(field->property("text").toString(), u"1.25"_s);
         QCOMPARE(weightOf(model, 0), u"1.0"_s);
-        QTest::qWait(FullYearCourseEditModel::typingPauseMs + 300);
-        QCOMPARE(weightOf(model, 0), u"1.25"_s);
+        QTRY_COMPARE(weightOf(model, 0), u"1.25"_s);
 
         // A letter empties the field; Enter reports at once.
         QTest::keyClick(window, 'x');

@@ -152,7 +152,7 @@ private slots:
         GradesFixture f;
         GradesModel model;
         model.setContext(f.context);
-        f.page.fault(u"/api/grades"_s, Fault{.delay = std::chrono::milliseconds(400)});
+        f.page.fault(u"/api/grades"_s, Fault{.hold = true});
         bool olderDone = false;
         bool olderResult = true;
         auto older = [&]() -> QCoro::Task<> {
@@ -160,12 +160,13 @@ private slots:
             olderDone = true;
         };
         older();
-        QTest::qWait(100);
+        QTRY_COMPARE(f.page.server.heldCount(), 1);
         f.page.server.faults().clear();
         const std::optional<bool> pulled = run(model.pullAction(false));
         QCOMPARE(pulled, std::optional<bool>(true));
         QVERIFY(!olderDone);
         QVERIFY(f.page.state.isRefreshingGrade());
+        f.page.server.releaseHeld();
         QTRY_VERIFY(olderDone);
         QVERIFY(!olderResult);
         QVERIFY(!f.page.state.isRefreshingGrade());

@@ -21,10 +21,6 @@ const QDateTime wednesday(QDate(2026, 12, 16), QTime(10, 0));
 
 const Json storedBefore = Json::parse(R"({"Monday":[[{"title":"alt"}]]})");
 
-void run(QCoro::Task<> task) {
-    QCoro::waitFor(std::move(task));
-}
-
 template <typename T> T run(QCoro::Task<T> task) {
     return QCoro::waitFor(std::move(task));
 }
@@ -301,7 +297,7 @@ void TestHomePageModel::answerBesideTheExpectedShapeIsStored() {
 
 void TestHomePageModel::olderAnswerIsDropped() {
     HomeFixture f(wednesday);
-    f.control("fault", {{"path", "/api/timetable"}, {"delayMs", 300}});
+    f.control("fault", {{"path", "/api/timetable"}, {"hold", true}});
     bool olderDone = false;
     std::optional<bool> olderResult;
     auto older = [&]() -> QCoro::Task<> {
@@ -309,9 +305,11 @@ void TestHomePageModel::olderAnswerIsDropped() {
         olderDone = true;
     };
     older();
-    QTest::qWait(100); // the week-back request is waiting in the backend
+    QTRY_COMPARE(f.server->heldCount(), 1); // the week-back request is waiting in the backend
     f.server->faults().clear();
     const bool refreshed = run(f.model->refreshAction());
+    QVERIFY(!olderDone);
+    f.server->releaseHeld();
     QTRY_VERIFY(olderDone);
 
     QCOMPARE(refreshed, true);

@@ -38,7 +38,7 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::addColumn<int>("depth");
         QTest::addColumn<bool>("accepted");
-        for (const QString road :
+        for (const QString &road :
              {u"backend answer"_s, u"preferences file"_s, u"stored value"_s, u"route"_s, u"notification"_s}) {
             for (const auto &[depth, accepted] :
                  {std::pair{10, true}, {100, true}, {1000, false}, {100000, false}})

@@ -12,8 +12,8 @@ namespace {
 
 // A count-down from `initialTime` on a clock the test moves by hand.
 struct Fixture {
-    Fixture(int initialTime, int interval)
-        : initialTime(initialTime) {
+    Fixture(int initial, int interval)
+        : initialTime(initial) {
         auto *stopwatch = new VantorStopwatch([this] { return now; }, 1ms);
         controller = new VantorTimerController(stopwatch);
         state = std::make_unique<VantorTimerState>();

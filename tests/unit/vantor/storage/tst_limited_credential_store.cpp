@@ -31,7 +31,8 @@ std::optional<bool> perform(LimitedCredentialStore &store, Call call) {
         QCoro::connect(store.remove(u"vt_access"_s), &context, [&done](bool ok) { done = ok; });
         break;
     }
-    QTest::qWaitFor([&done] { return done.has_value(); }, 5000);
+    // Empty when the store has not answered in time.
+    (void)QTest::qWaitFor([&done] { return done.has_value(); }, 5000);
     return done;
 }
 
@@ -84,7 +85,7 @@ private slots:
         secrets.stopAnswering();
         LimitedCredentialStore store(secrets, 50ms);
         int answered = 0;
-        for (const QString key : {u"vt_access"_s, u"vt_refresh"_s, u"cloud_session"_s})
+        for (const QString &key : {u"vt_access"_s, u"vt_refresh"_s, u"cloud_session"_s})
             QCoro::connect(store.read(key), this, [&answered](const CredentialRead &read) {
                 answered += read.status == CredentialRead::Status::Unavailable;
             });
