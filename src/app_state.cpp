@@ -3,6 +3,8 @@
 #include <QCoro/QCoroSignal>
 #include <QDebug>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -56,8 +58,8 @@ void refuseValue(const QString &key) {
 
 } // namespace
 
-#define VT_INITIALISE_PREFERENCE(Type, name, setter, codec, init) , m_##name(init)
-#define VT_INITIALISE_SECRET(Type, name, setter, init) , m_##name(init)
+#define VT_INITIALISE_PREFERENCE(Type, name, setter, codec, init, ...) , m_##name(init)
+#define VT_INITIALISE_SECRET(Type, name, setter, init, ...) , m_##name(init)
 
 VTAppState::VTAppState(PreferencesStore &prefs, CredentialStore &credentials, QObject *parent)
     : ChangeNotifier(parent)
@@ -65,19 +67,23 @@ VTAppState::VTAppState(PreferencesStore &prefs, CredentialStore &credentials, QO
     , m_credentials(credentials) VT_PREFERENCE_FIELDS(VT_INITIALISE_PREFERENCE)
           VT_SECRET_FIELDS(VT_INITIALISE_SECRET) {}
 
-#define VT_DEFINE_PREFERENCE_SETTER(Type, name, setter, codec, init)                                         \
+#define VT_DEFINE_PREFERENCE_SETTER(Type, name, setter, codec, init, area)                                   \
     void VTAppState::setter(Type value) {                                                                    \
         if (!codecAccepts<codec>(value)) {                                                                   \
             refuseValue(QStringLiteral("vt_" #name));                                                        \
             return;                                                                                          \
         }                                                                                                    \
+        if (m_##name != value)                                                                               \
+            touch(area);                                                                                     \
         m_##name = std::move(value);                                                                         \
         m_prefs.setValue(QStringLiteral("vt_" #name), codec::encode(m_##name));                              \
     }
 VT_PREFERENCE_FIELDS(VT_DEFINE_PREFERENCE_SETTER)
 
-#define VT_DEFINE_SECRET_SETTER(Type, name, setter, init)                                                    \
+#define VT_DEFINE_SECRET_SETTER(Type, name, setter, init, area)                                              \
     void VTAppState::setter(Type value) {                                                                    \
+        if (m_##name != value)                                                                               \
+            touch(area);                                                                                     \
         m_##name = std::move(value);                                                                         \
         const QString key = QStringLiteral("vt_" #name);                                                     \
         m_secretsSetSinceLoad.insert(key);                                                                   \
@@ -90,7 +96,7 @@ QCoro::Task<> VTAppState::initializePersistedState(std::chrono::milliseconds sec
 #define VT_READ_SECRET(Type, name, ...) readSecret(QStringLiteral("vt_" #name), m_##name);
     VT_SECRET_FIELDS(VT_READ_SECRET)
 
-#define VT_LOAD_PREFERENCE(Type, name, setter, codec, init)                                                  \
+#define VT_LOAD_PREFERENCE(Type, name, setter, codec, init, area)                                            \
     codec::load(m_prefs, QStringLiteral("vt_" #name), m_##name);
     VT_PREFERENCE_FIELDS(VT_LOAD_PREFERENCE)
 
@@ -105,10 +111,12 @@ template <typename T> void VTAppState::readSecret(const QString &key, T &field) 
         const bool late = m_startupWaitOver;
         if (read.status == CredentialRead::Status::Unavailable)
             credentialStoreUnavailable();
-        else if (read.status == CredentialRead::Status::Found && !m_secretsSetSinceLoad.contains(key))
+        else if (read.status == CredentialRead::Status::Found && !m_secretsSetSinceLoad.contains(key)) {
             applySecretText(field, read.value);
+            touch(StoreArea::Session);
+        }
         if (late)
-            emit changed();
+            update([] {});
         if (--m_pendingSecretReads == 0)
             emit secretsLoaded();
     });
@@ -143,10 +151,10 @@ bool VTAppState::updateNotificationManagementAtIndex(qsizetype index,
 }
 
 void VTAppState::resetFieldsExcept(const QSet<QString> &keep) {
-#define VT_RESET_PREFERENCE(Type, name, setter, codec, init)                                                 \
+#define VT_RESET_PREFERENCE(Type, name, setter, codec, init, area)                                           \
     if (!keep.contains(QStringLiteral(#name)))                                                               \
         setter(init);
-#define VT_RESET_SECRET(Type, name, setter, init)                                                            \
+#define VT_RESET_SECRET(Type, name, setter, init, area)                                                      \
     if (!keep.contains(QStringLiteral(#name)))                                                               \
         setter(init);
     VT_PREFERENCE_FIELDS(VT_RESET_PREFERENCE)
@@ -162,5 +170,19 @@ void VTAppState::startSignInEpoch() {
 
 void VTAppState::update(const std::function<void()> &change) {
     change();
+    const quint8 areas = std::exchange(m_changedAreas, 0);
     emit changed();
+    const auto tell = [areas](StoreArea area) { return areas & static_cast<quint8>(area); };
+    if (tell(StoreArea::Session))
+        emit sessionChanged();
+    if (tell(StoreArea::Grades))
+        emit gradesChanged();
+    if (tell(StoreArea::Absences))
+        emit absencesChanged();
+    if (tell(StoreArea::News))
+        emit newsChanged();
+    if (tell(StoreArea::Timetable))
+        emit timetableChanged();
+    if (tell(StoreArea::Settings))
+        emit settingsChanged();
 }

@@ -18,52 +18,65 @@ struct ApiCallResponse;
 template <typename T> class FutureRequestManager;
 
 // The fields kept in the preferences under "vt_" and the field's name, in load order:
-// X(type, name, setter, codec, default).
+// X(type, name, setter, codec, default, area).
 #define VT_PREFERENCE_FIELDS(X)                                                                              \
-    X(Json, TimetableResponse, setTimetableResponse, JsonTextCodec, Json())                                  \
-    X(Json, Grades, setGrades, JsonTextCodec, demoGrades())                                                  \
-    X(Json, GradeInfo, setGradeInfo, JsonTextCodec, demoGradeInfo())                                         \
-    X(Json, Absences, setAbsences, JsonTextListCodec, Json::array())                                         \
-    X(Json, Delays, setDelays, JsonTextListCodec, Json::array())                                             \
-    X(Json, AbsenceInfo, setAbsenceInfo, JsonTextCodec, Json())                                              \
-    X(Json, News, setNews, JsonTextListCodec, Json::array())                                                 \
-    X(Json, PersonalInfo, setPersonalInfo, JsonTextCodec, defaultPersonalInfo())                             \
-    X(bool, TimetableNotification, setTimetableNotification, FlagCodec, false)                               \
-    X(bool, GradeNotification, setGradeNotification, FlagCodec, false)                                       \
-    X(int, timetableInitialTabIndex, setTimetableInitialTabIndex, WholeNumberCodec, 0)                       \
-    X(bool, isNotFirstStart, setIsNotFirstStart, FlagCodec, false)                                           \
-    X(Json, semester, setSemester, JsonTextCodec, Json())                                                    \
-    X(bool, isNoGradeInvisible, setIsNoGradeInvisible, FlagCodec, false)                                     \
-    X(Json, newsChoice, setNewsChoice, JsonTextListCodec, Json::array())                                     \
-    X(bool, isReviewed, setIsReviewed, FlagCodec, false)                                                     \
-    X(QStringList, timetableDates, setTimetableDates, TextListCodec, defaultTimetableDates())                \
-    X(bool, isForegroundAgain, setIsForegroundAgain, FlagCodec, false)                                       \
-    X(QString, fcmToken, setFcmToken, TextCodec, QString())                                                  \
-    X(Json, TimetableLandscape, setTimetableLandscape, JsonTextListCodec, Json::array())                     \
+    X(Json, TimetableResponse, setTimetableResponse, JsonTextCodec, Json(), StoreArea::Timetable)            \
+    X(Json, Grades, setGrades, JsonTextCodec, demoGrades(), StoreArea::Grades)                               \
+    X(Json, GradeInfo, setGradeInfo, JsonTextCodec, demoGradeInfo(), StoreArea::Grades)                      \
+    X(Json, Absences, setAbsences, JsonTextListCodec, Json::array(), StoreArea::Absences)                    \
+    X(Json, Delays, setDelays, JsonTextListCodec, Json::array(), StoreArea::Absences)                        \
+    X(Json, AbsenceInfo, setAbsenceInfo, JsonTextCodec, Json(), StoreArea::Absences)                         \
+    X(Json, News, setNews, JsonTextListCodec, Json::array(), StoreArea::News)                                \
+    X(Json, PersonalInfo, setPersonalInfo, JsonTextCodec, defaultPersonalInfo(), StoreArea::Settings)        \
+    X(bool, TimetableNotification, setTimetableNotification, FlagCodec, false, StoreArea::Settings)          \
+    X(bool, GradeNotification, setGradeNotification, FlagCodec, false, StoreArea::Settings)                  \
+    X(int, timetableInitialTabIndex, setTimetableInitialTabIndex, WholeNumberCodec, 0, StoreArea::Timetable) \
+    X(bool, isNotFirstStart, setIsNotFirstStart, FlagCodec, false, StoreArea::Session)                       \
+    X(Json, semester, setSemester, JsonTextCodec, Json(), StoreArea::Grades)                                 \
+    X(bool, isNoGradeInvisible, setIsNoGradeInvisible, FlagCodec, false, StoreArea::Grades)                  \
+    X(Json, newsChoice, setNewsChoice, JsonTextListCodec, Json::array(), StoreArea::News)                    \
+    X(bool, isReviewed, setIsReviewed, FlagCodec, false, StoreArea::Session)                                 \
+    X(QStringList, timetableDates, setTimetableDates, TextListCodec, defaultTimetableDates(),                \
+      StoreArea::Timetable)                                                                                  \
+    X(bool, isForegroundAgain, setIsForegroundAgain, FlagCodec, false, StoreArea::Session)                   \
+    X(QString, fcmToken, setFcmToken, TextCodec, QString(), StoreArea::Session)                              \
+    X(Json, TimetableLandscape, setTimetableLandscape, JsonTextListCodec, Json::array(),                     \
+      StoreArea::Timetable)                                                                                  \
     X(QList<bool>, NotificationManagement, setNotificationManagement, FlagTextsCodec,                        \
-      defaultNotificationManagement())                                                                       \
-    X(bool, isParentalMode, setIsParentalMode, FlagCodec, false)                                             \
-    X(QString, previousUser, setPreviousUser, TextCodec, QString())                                          \
-    X(QString, previousParentUser, setPreviousParentUser, TextCodec, QString())                              \
-    X(QString, previousSchool, setPreviousSchool, TextCodec, QString())
+      defaultNotificationManagement(), StoreArea::Settings)                                                  \
+    X(bool, isParentalMode, setIsParentalMode, FlagCodec, false, StoreArea::Session)                         \
+    X(QString, previousUser, setPreviousUser, TextCodec, QString(), StoreArea::Session)                      \
+    X(QString, previousParentUser, setPreviousParentUser, TextCodec, QString(), StoreArea::Session)          \
+    X(QString, previousSchool, setPreviousSchool, TextCodec, QString(), StoreArea::Session)
 
 // The fields kept in the credential store under the same keys, never in the preferences file:
-// X(type, name, setter, default).
+// X(type, name, setter, default, area).
 #define VT_SECRET_FIELDS(X)                                                                                  \
-    X(QString, refresh, setRefresh, u"refresh"_s)                                                            \
-    X(QString, access, setAccess, u"access"_s)                                                               \
-    X(Json, ParentAccountData, setParentAccountData, Json())
+    X(QString, refresh, setRefresh, u"refresh"_s, StoreArea::Session)                                        \
+    X(QString, access, setAccess, u"access"_s, StoreArea::Session)                                           \
+    X(Json, ParentAccountData, setParentAccountData, Json(), StoreArea::Session)
+
+// The parts of the store a page follows; each field belongs to one.
+enum class StoreArea : quint8 {
+    Grades = 1 << 0,
+    Absences = 1 << 1,
+    News = 1 << 2,
+    Timetable = 1 << 3,
+    Settings = 1 << 4,
+    Session = 1 << 5,
+};
 
 // The one store of the application's state. Setters store the value and persist it at once but
-// tell nobody; `update` runs a change and then tells every listener once.
+// tell nobody; `update` runs a change and then tells its listeners once: `changed` always, and
+// the signal of each area whose fields took a new value since the last update.
 class VTAppState : public ChangeNotifier {
     Q_OBJECT
-    Q_PROPERTY(bool isParentalMode READ isParentalMode NOTIFY changed)
-    Q_PROPERTY(bool isNotFirstStart READ isNotFirstStart NOTIFY changed)
-    Q_PROPERTY(bool isRefreshingGrade READ isRefreshingGrade NOTIFY changed)
-    Q_PROPERTY(bool isNoGradeInvisible READ isNoGradeInvisible NOTIFY changed)
-    Q_PROPERTY(int timetableInitialTabIndex READ timetableInitialTabIndex NOTIFY changed)
-    Q_PROPERTY(QStringList timetableDates READ timetableDates NOTIFY changed)
+    Q_PROPERTY(bool isParentalMode READ isParentalMode NOTIFY sessionChanged)
+    Q_PROPERTY(bool isNotFirstStart READ isNotFirstStart NOTIFY sessionChanged)
+    Q_PROPERTY(bool isRefreshingGrade READ isRefreshingGrade NOTIFY gradesChanged)
+    Q_PROPERTY(bool isNoGradeInvisible READ isNoGradeInvisible NOTIFY gradesChanged)
+    Q_PROPERTY(int timetableInitialTabIndex READ timetableInitialTabIndex NOTIFY timetableChanged)
+    Q_PROPERTY(QStringList timetableDates READ timetableDates NOTIFY timetableChanged)
 
 public:
     VTAppState(PreferencesStore &prefs, CredentialStore &credentials, QObject *parent = nullptr);
@@ -86,6 +99,8 @@ public:
         return m_isRefreshingGrade;
     }
     void setIsRefreshingGrade(bool value) {
+        if (m_isRefreshingGrade != value)
+            touch(StoreArea::Grades);
         m_isRefreshingGrade = value;
     }
 
@@ -115,8 +130,17 @@ public:
 signals:
     // Every secret read of the start-up has answered.
     void secretsLoaded();
+    void gradesChanged();
+    void absencesChanged();
+    void newsChanged();
+    void timetableChanged();
+    void settingsChanged();
+    void sessionChanged();
 
 private:
+    void touch(StoreArea area) {
+        m_changedAreas |= static_cast<quint8>(area);
+    }
     template <typename T> void readSecret(const QString &key, T &field);
     void storeSecret(const QString &key, const QString &text);
     void credentialStoreUnavailable();
@@ -129,6 +153,7 @@ private:
     VT_SECRET_FIELDS(VT_DECLARE_FIELD)
 #undef VT_DECLARE_FIELD
     bool m_isRefreshingGrade = false;
+    quint8 m_changedAreas = 0;
     SignInEpoch m_signInEpoch;
 
     int m_pendingSecretReads = 0;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,7 +51,12 @@ Json json(const char *text) {
     return Json::parse(text);
 }
 
+// A change made through the store's setters.
+using StateChange = std::function<void(VTAppState &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(StateChange)
 
 class TestAppState : public QObject {
     Q_OBJECT
@@ -242,13 +249,90 @@ private slots:
         QVERIFY(!s.isReviewed());
     }
 
-    void viewPropertiesFollowTheChangedSignal() {
+    // An update tells the area of every field that took a new value since the last update, once,
+    // and no area whose fields kept theirs.
+    void updateTellsTheAreasThatChanged_data() {
+        QTest::addColumn<StateChange>("change");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("grades and absences") << StateChange([](VTAppState &s) {
+            s.setGrades(Json::array());
+            s.setGradeInfo(Json::object());
+            s.setDelays(Json::array({1}));
+        }) << QStringList{u"grades"_s, u"absences"_s};
+        QTest::newRow("busy mark") << StateChange([](VTAppState &s) { s.setIsRefreshingGrade(true); })
+                                   << QStringList{u"grades"_s};
+        QTest::newRow("same values again") << StateChange([](VTAppState &s) {
+            s.setNews(Json::array());
+            s.setIsParentalMode(false);
+            s.setAccess(s.access());
+        }) << QStringList{};
+        QTest::newRow("a secret") << StateChange([](VTAppState &s) { s.setAccess(u"other"_s); })
+                                  << QStringList{u"session"_s};
+        QTest::newRow("timetable and settings") << StateChange([](VTAppState &s) {
+            s.setTimetableDates({u"1"_s});
+            s.setGradeNotification(true);
+        }) << QStringList{u"timetable"_s, u"settings"_s};
+        QTest::newRow("news choice") << StateChange([](VTAppState &s) { s.setNewsChoice(Json::array({1})); })
+                                     << QStringList{u"news"_s};
+    }
+    void updateTellsTheAreasThatChanged() {
+        QFETCH(StateChange, change);
+        Machine machine;
+        const auto run = machine.start();
+        VTAppState &s = run->state;
+        s.update([] {});
+        QStringList told;
+        const std::pair<QString, void (VTAppState::*)()> areas[] = {
+            {u"grades"_s, &VTAppState::gradesChanged},     {u"absences"_s, &VTAppState::absencesChanged},
+            {u"news"_s, &VTAppState::newsChanged},         {u"timetable"_s, &VTAppState::timetableChanged},
+            {u"settings"_s, &VTAppState::settingsChanged}, {u"session"_s, &VTAppState::sessionChanged}};
+        for (const auto &[name, signal] : areas)
+            connect(&s, signal, this, [&told, name] { told.append(name); });
+        QSignalSpy changed(&s, &VTAppState::changed);
+
+        // Setters alone tell nobody; the next update tells what they changed.
+        change(s);
+        QVERIFY(told.isEmpty());
+        s.update([] {});
+        QTEST(told, "told");
+        QCOMPARE(changed.count(), 1);
+        told.clear();
+        s.update([] {});
+        QVERIFY(told.isEmpty());
+    }
+
+    // What a view binds to follows the area its field belongs to.
+    void viewPropertiesNotifyWhenTheyChange_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<StateChange>("change");
+        QTest::newRow("isParentalMode")
+            << QByteArray("isParentalMode") << StateChange([](VTAppState &s) { s.setIsParentalMode(true); });
+        QTest::newRow("isNotFirstStart") << QByteArray("isNotFirstStart")
+                                         << StateChange([](VTAppState &s) { s.setIsNotFirstStart(true); });
+        QTest::newRow("isRefreshingGrade")
+            << QByteArray("isRefreshingGrade")
+            << StateChange([](VTAppState &s) { s.setIsRefreshingGrade(true); });
+        QTest::newRow("isNoGradeInvisible")
+            << QByteArray("isNoGradeInvisible")
+            << StateChange([](VTAppState &s) { s.setIsNoGradeInvisible(true); });
+        QTest::newRow("timetableInitialTabIndex")
+            << QByteArray("timetableInitialTabIndex")
+            << StateChange([](VTAppState &s) { s.setTimetableInitialTabIndex(3); });
+        QTest::newRow("timetableDates") << QByteArray("timetableDates")
+                                        << StateChange([](VTAppState &s) { s.setTimetableDates({u"x"_s}); });
+    }
+    void viewPropertiesNotifyWhenTheyChange() {
+        QFETCH(QByteArray, property);
+        QFETCH(StateChange, change);
+        Machine machine;
+        const auto run = machine.start();
+        VTAppState &s = run->state;
         const QMetaObject &meta = VTAppState::staticMetaObject;
-        QVERIFY(meta.propertyCount() > meta.propertyOffset());
-        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-            QVERIFY2(meta.property(i).hasNotifySignal(), meta.property(i).name());
-            QCOMPARE(meta.property(i).notifySignal().name(), QByteArray("changed"));
-        }
+        const QMetaProperty shown = meta.property(meta.indexOfProperty(property.constData()));
+        QVERIFY(shown.hasNotifySignal());
+        QSignalSpy notified(&s, shown.notifySignal());
+        s.update([&] { change(s); });
+        QCOMPARE(notified.count(), 1);
     }
 
     void updateNotificationManagementAtIndex_data() {

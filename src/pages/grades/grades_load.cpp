@@ -8,7 +8,19 @@
 
 using namespace Qt::StringLiterals;
 
+constexpr int gradesDeniedStatus = 404;
+
 namespace {
+
+// The last step of a load that stored nothing: the busy mark goes once no other load runs.
+void endRefreshing(const AppContext &context, const GradesLoadOptions &options) {
+    VTAppState &state = *context.appState;
+    context.analytics->logFirebaseEvent(u"fetchGrades_update_app_state"_s);
+    state.update([&state, &options] {
+        if (*options.running == 0)
+            state.setIsRefreshingGrade(false);
+    });
+}
 
 QCoro::Task<ApiCallResponse> requestGrades(AppContext context, GradesLoadOptions options) {
     VTAppState &state = *context.appState;
@@ -24,13 +36,21 @@ QCoro::Task<ApiCallResponse> requestGrades(AppContext context, GradesLoadOptions
     const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
     const QString access = state.access();
     const ApiCallResponse response = co_await GetGradesCall::call(context.backend, access, scheme);
-    if (options.marksRefreshing && --*options.running == 0)
-        state.setIsRefreshingGrade(false);
-    // An answer that goes on to be stored tells the store's watchers once, with the data.
-    if (!response.succeeded() || *options.serial != serial) {
-        context.analytics->logFirebaseEvent(u"fetchGrades_update_app_state"_s);
-        state.update([] {});
+    if (options.marksRefreshing)
+        --*options.running;
+    const bool current = *options.serial == serial;
+    if (response.succeeded() && current) {
+        // Stored and told together with the data.
+        if (options.marksRefreshing && *options.running == 0)
+            state.setIsRefreshingGrade(false);
+        co_return response;
     }
+    context.analytics->logFirebaseEvent(u"fetchGrades_update_app_state"_s);
+    state.update([] {});
+    // A denial ends the busy mark after the page took it in (see gradesLoad).
+    const bool denied = current && response.statusCode == gradesDeniedStatus;
+    if (options.marksRefreshing && !denied)
+        endRefreshing(context, options);
     co_return response;
 }
 
@@ -43,11 +63,13 @@ SharedLoad gradesLoad(const AppContext &context, GradesLoadOptions options) {
     load.renew = options.renew;
     load.step = options.step;
     load.request = [context, options]() { return requestGrades(context, options); };
-    load.deniedStatus = 404;
-    load.denied = [context, denied = options.denied] {
+    load.deniedStatus = gradesDeniedStatus;
+    load.denied = [context, options] {
         context.analytics->logFirebaseEvent(u"fetchGrades_update_page_state"_s);
-        if (denied)
-            denied();
+        if (options.denied)
+            options.denied();
+        if (options.marksRefreshing)
+            endRefreshing(context, options);
     };
     load.store = [context](const ApiCallResponse &response) {
         const Json *data = nullptr;

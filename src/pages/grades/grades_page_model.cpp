@@ -28,7 +28,9 @@ void GradesPageModel::contextSet() {
             createNoPermissionComponentModel(context().router, context().analytics, this);
         emit servicesChanged();
     }
-    connect(context().appState, &VTAppState::changed, this, &GradesPageModel::followStore,
+    connect(context().appState, &VTAppState::gradesChanged, this, &GradesPageModel::followStore,
+            Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &GradesPageModel::followStore,
             Qt::UniqueConnection);
     followStore();
 }

@@ -8,8 +8,9 @@ bool StudentOnlyPageModel::accessDenied() const {
 
 void StudentOnlyPageModel::contextSet() {
     // Access follows the store's parental mode, and so do the pages' own figures.
-    if (VTAppState *state = context().appState)
-        connect(state, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    if (VTAppState *state = context().appState) {
+        connect(state, &VTAppState::sessionChanged, this, &PageModel::changed, Qt::UniqueConnection);
+    }
     if (!m_noPermission) {
         m_noPermission = createNoPermissionComponentModel(context().router, context().analytics, this);
         emit servicesChanged();

@@ -81,7 +81,9 @@ void AbsencesModel::contextSet() {
             createNoPermissionComponentModel(context().router, context().analytics, this);
         emit servicesChanged();
     }
-    connect(context().appState, &VTAppState::changed, this, &AbsencesModel::followStore,
+    connect(context().appState, &VTAppState::absencesChanged, this, &AbsencesModel::followStore,
+            Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &AbsencesModel::followStore,
             Qt::UniqueConnection);
     logScreenView();
     followStore();

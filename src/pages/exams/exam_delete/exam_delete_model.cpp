@@ -13,7 +13,7 @@ ExamDeleteModel::ExamDeleteModel(QObject *parent)
     : ExamComponentModel(u"ExamDeleteWidget"_s, QString(), parent) {}
 
 void ExamDeleteModel::contextSet() {
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
 

@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 void ExamFormModel::contextSet() {
     StudentOnlyPageModel::contextSet();
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
 

@@ -24,7 +24,7 @@ bool ExamListModel::isWideLayout(qreal windowWidth, qreal windowHeight) const {
 }
 
 void ExamListModel::contextSet() {
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
 

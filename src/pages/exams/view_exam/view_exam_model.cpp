@@ -14,7 +14,7 @@ ViewExamModel::ViewExamModel(QObject *parent)
 }
 
 void ViewExamModel::contextSet() {
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
 

@@ -23,7 +23,7 @@ FullYearCoursesEditModel::FullYearCoursesEditModel(QObject *parent)
     : PageModel(u"FullYearCoursesEditWidget"_s, QString(), parent) {}
 
 void FullYearCoursesEditModel::contextSet() {
-    connect(context().appState, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &PageModel::changed, Qt::UniqueConnection);
     emit changed();
 }
 

@@ -33,7 +33,7 @@ SemesterNewModel::SemesterNewModel(QObject *parent)
 }
 
 void SemesterNewModel::contextSet() {
-    connect(context().appState, &VTAppState::changed, this, &SemesterNewModel::followStore,
+    connect(context().appState, &VTAppState::gradesChanged, this, &SemesterNewModel::followStore,
             Qt::UniqueConnection);
     followStore();
 }

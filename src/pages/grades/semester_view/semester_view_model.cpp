@@ -14,7 +14,7 @@ SemesterViewModel::SemesterViewModel(QObject *parent)
 }
 
 void SemesterViewModel::contextSet() {
-    connect(context().appState, &VTAppState::changed, this, &SemesterViewModel::showRows,
+    connect(context().appState, &VTAppState::gradesChanged, this, &SemesterViewModel::showRows,
             Qt::UniqueConnection);
     routeValuesChanged();
 }

@@ -104,7 +104,9 @@ void HomePageModel::contextSet() {
             createNoPermissionComponentTimetableModel(context().router, context().analytics, this);
         emit servicesChanged();
     }
-    connect(context().appState, &VTAppState::changed, this, &HomePageModel::followStore,
+    connect(context().appState, &VTAppState::timetableChanged, this, &HomePageModel::followStore,
+            Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &HomePageModel::followStore,
             Qt::UniqueConnection);
     logScreenView();
     followStore();

@@ -50,7 +50,8 @@ NewsModel::NewsModel(QObject *parent)
 }
 
 void NewsModel::contextSet() {
-    connect(context().appState, &VTAppState::changed, this, &NewsModel::rebuild, Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::newsChanged, this, &NewsModel::rebuild, Qt::UniqueConnection);
+    connect(context().appState, &VTAppState::sessionChanged, this, &NewsModel::rebuild, Qt::UniqueConnection);
     logScreenView();
     rebuild();
 }

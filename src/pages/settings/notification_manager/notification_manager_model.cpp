@@ -28,8 +28,9 @@ NotificationManagerModel::NotificationManagerModel(QObject *parent)
     : PageModel(u"NotificationManagerWidget"_s, u"NotificationManager"_s, parent) {}
 
 void NotificationManagerModel::contextSet() {
-    if (VTAppState *state = context().appState)
-        connect(state, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    if (VTAppState *state = context().appState) {
+        connect(state, &VTAppState::settingsChanged, this, &PageModel::changed, Qt::UniqueConnection);
+    }
     emit changed();
 }
 

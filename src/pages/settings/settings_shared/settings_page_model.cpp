@@ -22,8 +22,10 @@ SettingsPageModel::SettingsPageModel(QString elementType, QString screenName, Se
     , m_events(std::move(events)) {}
 
 void SettingsPageModel::contextSet() {
-    if (VTAppState *state = context().appState)
-        connect(state, &VTAppState::changed, this, &PageModel::changed, Qt::UniqueConnection);
+    if (VTAppState *state = context().appState) {
+        connect(state, &VTAppState::settingsChanged, this, &PageModel::changed, Qt::UniqueConnection);
+        connect(state, &VTAppState::sessionChanged, this, &PageModel::changed, Qt::UniqueConnection);
+    }
     emit changed();
 }
 

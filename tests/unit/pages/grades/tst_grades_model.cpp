@@ -4,6 +4,7 @@
 #include "vantor/nav/page_arguments.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +110,63 @@ private slots:
         QCOMPARE(f.refreshingSeen.constFirst(), true);
         QCOMPARE(f.refreshingSeen.constLast(), false);
         QVERIFY(!f.page.state.isRefreshingGrade());
+    }
+
+    // Each store step of the load tells the store's listeners once; the grades area only when a
+    // grades field took a new value, and no other area at all.
+    void storeStepsOfAFirstLoad_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<int>("gradesTold");
+        const QString app = u"fetchGrades_update_app_state"_s;
+        const QString page = u"fetchGrades_update_page_state"_s;
+        // busy on, stored, and the caller's own notification
+        QTest::newRow("2xx") << "" << QStringList{app, app, page} << 3 << 2;
+        // busy on, the failure's step, the denial, busy off, the caller's notification
+        QTest::newRow("404") << "denied" << QStringList{app, app, page, app} << 4 << 2;
+    }
+    void storeStepsOfAFirstLoad() {
+        QFETCH(QString, backend);
+        GradesFixture f;
+        if (backend == u"denied"_s)
+            f.page.server.state().deniedAreas.insert(u"grades"_s);
+        GradesModel model;
+        model.setContext(f.context);
+        model.setTokenRenewal(renewalOver(f.context));
+        f.page.state.update([] {}); // the fixture's sign-in
+        f.page.sink.clear();
+        QSignalSpy told(&f.page.state, &VTAppState::changed);
+        QSignalSpy gradesTold(&f.page.state, &VTAppState::gradesChanged);
+        int otherAreasTold = 0;
+        for (auto area :
+             {&VTAppState::absencesChanged, &VTAppState::newsChanged, &VTAppState::timetableChanged,
+              &VTAppState::settingsChanged, &VTAppState::sessionChanged})
+            connect(&f.page.state, area, this, [&otherAreasTold] { ++otherAreasTold; });
+
+        QVERIFY(run(model.firstLoad()).value_or(false));
+
+        const QStringList steps = f.page.sink.events.filter(u"fetchGrades_update_"_s);
+        QTEST(steps, "steps");
+        QTEST(int(told.count()), "told");
+        QTEST(int(gradesTold.count()), "gradesTold");
+        QCOMPARE(otherAreasTold, 0);
+    }
+
+    // A page of another area storing its answer leaves the grades tab as it is.
+    void otherAreasDoNotRebuildTheList() {
+        GradesFixture f;
+        GradesModel model;
+        model.setContext(f.context);
+        f.page.state.update([] {}); // the fixture's sign-in
+        QSignalSpy rebuilt(&model, &GradesPageModel::viewChanged);
+        f.page.state.update([&f] {
+            f.page.state.setAbsences(Json::array({Json::object()}));
+            f.page.state.setNews(Json::array({Json::object()}));
+        });
+        QCOMPARE(rebuilt.count(), 0);
+        f.page.state.update([&f] { f.page.state.setIsNoGradeInvisible(true); });
+        QCOMPARE(rebuilt.count(), 1);
     }
 
     void parentalModeUsesTheCustomScheme() {
