@@ -1,8 +1,8 @@
+#include "custom_code/functions/timetable_functions.h"
 #include "home_page/home_page_rows.h"
 #include "home_page/timetable_answer.h"
 #include "home_page_probe.h"
 #include "timetable_sample.h"
-#include "vantor/custom_functions/timetable_functions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "home_page_probe.h"
 
+#include "custom_code/functions/timetable_functions.h"
 #include "home_page/timetable_answer.h"
 #include "timetable_sample.h"
-#include "vantor/custom_functions/timetable_functions.h"
 
 void storeSampleWeek(HomeFixture &home, QDate monday) {
     std::optional<TimetableAnswer> answer = readTimetableAnswer(timetableAnswer(monday, home.now));

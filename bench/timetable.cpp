@@ -1,4 +1,4 @@
-#include "vantor/custom_functions/timetable_functions.h"
+#include "custom_code/functions/timetable_functions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 
 #include "backend/analytics/analytics_logger.h"
 #include "backend/api_requests/api_call_support.h"
-#include "vantor/kit/url_launcher.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -12,6 +11,7 @@
 class AppStateNotifier;
 class CloudAccounts;
 class SnackBarService;
+class UrlLauncher;
 class VTAppState;
 class VTRouter;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app_context.h"
+#include "auth/app_state_notifier.h"
 #include "backend/push_notifications/push_notifications_handler.h"
-#include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 

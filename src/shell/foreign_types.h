@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vantor/nav/app_state_notifier.h"
+#include "auth/app_state_notifier.h"
 #include "vantor/nav/page_arguments.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"

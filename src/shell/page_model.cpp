@@ -1,6 +1,7 @@
 #include "shell/page_model.h"
 
 #include "vantor/json/json_field.h"
+#include "vantor/kit/url_launcher.h"
 
 using namespace Qt::StringLiterals;
 

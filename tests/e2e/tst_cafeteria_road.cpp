@@ -1,4 +1,5 @@
 #include "app_state.h"
+#include "auth/app_state_notifier.h"
 #include "backend/api_requests/api_calls.h"
 #include "cafeteria_component_model.h"
 #include "dev_backend.h"

@@ -2,10 +2,11 @@
 
 #include "app_context.h"
 #include "app_state.h"
+#include "auth/app_state_notifier.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/cloud/firebase_auth_manager.h"
+#include "backend/cloud/firebase_cloud_accounts.h"
 #include "dev_backend.h"
-#include "firebase_cloud_accounts.h"
 #include "memory_credential_store.h"
 #include "recording_analytics_sink.h"
 #include "recording_server.h"

@@ -2,8 +2,8 @@
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
+#include "custom_code/functions/grade_functions.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/grade_functions.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "actions/shared_load.h"
+#include "components/cards/no_permission_component_models.h"
 #include "pages/grades/course_component/course_list_model.h"
 #include "pages/grades/grades_load.h"
 #include "shell/page_model.h"
 #include "vantor/guarded_task.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
 #include "vantor/kit/pending_action.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "pages/home/lesson_record.h"
 
+#include "custom_code/functions/timetable_functions.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/timetable_functions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "parent_account_record.h"
 
+#include "custom_code/functions/share_texts.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/share_texts.h"
 
 std::optional<bool> parentAccountFlag(const Json &record, const char *key) {
     const Json *value = recordValue(record, {key});

@@ -1,5 +1,6 @@
 #include "text_sharing.h"
 
+#include "vantor/kit/url_launcher.h"
 #include "vantor/snack_bar_service.h"
 
 #include <QClipboard>

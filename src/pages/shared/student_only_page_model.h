@@ -1,7 +1,7 @@
 #pragma once
 
+#include "components/cards/no_permission_component_models.h"
 #include "shell/page_model.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
 
 // A page for the student alone (it writes grades or the parent account): a parent who reaches it
 // by its route sees the access-denied card instead, and the page does nothing.

@@ -18,11 +18,11 @@ QString shownLocation(const QString &location) {
 
 } // namespace
 
-VTRouter::VTRouter(AppStateNotifier *notifier, PageRegistry pages, QObject *parent)
+VTRouter::VTRouter(RouteGuard *guard, PageRegistry pages, QObject *parent)
     : QAbstractListModel(parent)
-    , m_notifier(notifier)
+    , m_guard(guard)
     , m_pages(std::move(pages)) {
-    connect(m_notifier, &AppStateNotifier::changed, this, &VTRouter::refresh);
+    connect(m_guard, &RouteGuard::changed, this, &VTRouter::refresh);
     append(makePageEntry(u"/"_s, {}));
 }
 
@@ -35,7 +35,7 @@ VTRouter::Entry VTRouter::makePageEntry(const QString &location, const ParamMap 
     entry.id = m_nextId++;
     entry.location = location;
     entry.extraMap = extraMap;
-    entry.resolved = resolveLocation(location, extraMap, m_notifier->loggedIn());
+    entry.resolved = resolveLocation(location, extraMap, m_guard->loggedIn());
     entry.arguments = makePage(entry.resolved.page, this);
     if (!entry.resolved.matched)
         qCDebug(lcRouter) << "no route for" << shownLocation(location);
@@ -199,7 +199,7 @@ void VTRouter::refresh() {
         Entry &entry = m_entries[row];
         if (entry.kind != EntryKind::Page)
             continue;
-        ResolvedRoute resolved = resolveLocation(entry.location, entry.extraMap, m_notifier->loggedIn());
+        ResolvedRoute resolved = resolveLocation(entry.location, entry.extraMap, m_guard->loggedIn());
         if (resolved == entry.resolved)
             continue;
         const bool samePageClass = resolved.page.pageName == entry.resolved.page.pageName;
@@ -213,7 +213,7 @@ void VTRouter::refresh() {
         emit dataChanged(index(row), index(row));
     }
     emit stackChanged();
-    if (!m_entries.isEmpty() && !m_notifier->isStarting())
+    if (!m_entries.isEmpty() && !m_guard->isStarting())
         qCDebug(lcRouter) << "showing" << m_entries.constLast().resolved.page.pageName << "at"
                           << shownLocation(location());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/page_arguments.h"
 #include "vantor/nav/page_registry.h"
+#include "vantor/nav/route_guard.h"
 #include "vantor/nav/route_resolution.h"
 
 #include <QAbstractListModel>
@@ -49,7 +49,7 @@ public:
         TransitionDurationRole,
     };
 
-    VTRouter(AppStateNotifier *notifier, PageRegistry pages, QObject *parent = nullptr);
+    VTRouter(RouteGuard *guard, PageRegistry pages, QObject *parent = nullptr);
 
     QUrl placeholderUrl() const { return m_pages.placeholder; }
     // A shown page of that class with those parameters, owned by parent.
@@ -117,7 +117,7 @@ private:
                                       bool barrierDismissible);
     bool isCovered(int row) const;
 
-    AppStateNotifier *m_notifier;
+    RouteGuard *m_guard;
     QList<Entry> m_entries;
     PageRegistry m_pages;
     int m_nextId = 1;

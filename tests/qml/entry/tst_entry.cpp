@@ -1,4 +1,5 @@
 #include "app_state.h"
+#include "auth/app_state_notifier.h"
 #include "coach_mark_controller.h"
 #include "dev_backend.h"
 #include "memory_credential_store.h"

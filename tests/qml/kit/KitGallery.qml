@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tafelo.Kit
+import Tafelo.Components
 
 // Every control and card of the kit on one page, in the dark theme; for screenshots only.
 ApplicationWindow {

@@ -8,6 +8,7 @@
 #include <QQuickStyle>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_ComponentsPlugin)
 
 // The kit gallery in the dark theme, for screenshots.
 int main(int argc, char *argv[]) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "auth/app_state_notifier.h"
 #include "choice_controllers.h"
-#include "no_permission_component_models.h"
+#include "components/cards/no_permission_component_models.h"
 #include "pending_action.h"
 #include "recording_analytics_sink.h"
 #include "vantor/nav/vt_router.h"

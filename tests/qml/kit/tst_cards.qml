@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tafelo.Kit
+import Tafelo.Components
 
 Item {
     id: root

@@ -5,6 +5,7 @@
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tafelo_ComponentsPlugin)
 
 class Setup : public QuickTestSetup {
 protected:

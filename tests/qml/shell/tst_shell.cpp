@@ -1,3 +1,4 @@
+#include "auth/app_state_notifier.h"
 #include "shell/app_services.h"
 
 #include <QQmlContext>

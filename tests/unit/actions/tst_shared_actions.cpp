@@ -1,5 +1,6 @@
 #include "actions/shared_actions.h"
 #include "app_state.h"
+#include "auth/app_state_notifier.h"
 #include "backend/analytics/analytics_logger.h"
 #include "memory_credential_store.h"
 #include "recording_analytics_sink.h"

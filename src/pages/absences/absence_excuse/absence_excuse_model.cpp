@@ -1,6 +1,7 @@
 #include "absence_excuse_model.h"
 
-#include "vantor/custom_functions/share_texts.h"
+#include "custom_code/functions/share_texts.h"
+#include "vantor/kit/url_launcher.h"
 
 using namespace Qt::StringLiterals;
 

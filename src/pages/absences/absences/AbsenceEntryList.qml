@@ -1,6 +1,7 @@
 import QtQuick
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // One list of entry cards, or the empty card; the "Absenzen" list can be pulled down, which
 // shows the ring for a moment and loads nothing. The dark cards lie on a lighter panel.

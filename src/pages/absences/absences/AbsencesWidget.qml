@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // The absences tab: the summary and the two lists, wide (summary above the tabs) or compact (side
 // by side); after a 404 only the access-denied card.

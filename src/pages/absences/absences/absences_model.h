@@ -2,8 +2,8 @@
 
 #include "absence_entries_model.h"
 #include "actions/shared_load.h"
+#include "components/cards/no_permission_component_models.h"
 #include "shell/page_model.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
 #include "vantor/kit/vantor_tab_controller.h"
 
 #include <QCoro/QCoroTask>

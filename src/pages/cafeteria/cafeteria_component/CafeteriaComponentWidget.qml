@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // The lunch menu dialog: the day's meals from a lesson's lunch entry.
 AnimateOnPageLoad {

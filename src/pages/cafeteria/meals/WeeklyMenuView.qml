@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // A weekly menu page: the ring until the first answer, then the title bar "Menüplan" over the day
 // cards (or the empty-week card), scrolling together.

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "chat_address.h"
+#include "vantor/kit/url_launcher.h"
 
 #include <build_config.h>
 

@@ -1,11 +1,11 @@
 #include "pages/entry/login/login_model.h"
 
 #include "app_state.h"
+#include "auth/app_state_notifier.h"
 #include "auth/cloud_accounts.h"
 #include "backend/api_requests/api_calls.h"
 #include "pages/entry/shared/cloud_mirror.h"
 #include "pages/entry/shared/sign_in_token.h"
-#include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/transition_info.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"

@@ -1,9 +1,9 @@
 #include "pages/entry/shared/cloud_mirror.h"
 
 #include "actions/shared_actions.h"
+#include "auth/app_state_notifier.h"
 #include "auth/cloud_accounts.h"
 #include "shell/page_model.h"
-#include "vantor/nav/app_state_notifier.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,5 @@
 #include "pages/entry/shared/entry_page_model.h"
+#include "vantor/kit/url_launcher.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,7 @@ import QtQuick
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Pages
+import Tafelo.Components
 
 // The form for a new exam of a course; parents get the access-denied card instead.
 TafeloPage {

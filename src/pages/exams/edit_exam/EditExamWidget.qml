@@ -2,6 +2,7 @@ import QtQuick
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Pages
+import Tafelo.Components
 
 // The form of an existing exam, with its delete button; parents get the access-denied card,
 // and a page opened without its exam the empty card.

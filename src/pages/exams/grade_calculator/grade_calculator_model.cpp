@@ -1,6 +1,6 @@
 #include "grade_calculator_model.h"
 
-#include "vantor/custom_functions/grade_functions.h"
+#include "custom_code/functions/grade_functions.h"
 #include "vantor/input_filter.h"
 #include "vantor/nav/vt_router.h"
 

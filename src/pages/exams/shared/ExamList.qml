@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // The cards of a course's exams, or the empty-exams card.
 Item {

@@ -1,10 +1,10 @@
 #include "exam_list_model.h"
 
 #include "app_state.h"
+#include "custom_code/functions/json_list_functions.h"
 #include "exam_navigation.h"
 #include "pages/pages.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/json_list_functions.h"
 #include "vantor/json/json_field.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/nav/vt_router.h"

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Pages
+import Tafelo.Components
 
 // One exam as stored: title, grade with its pass mark, details and notes; students also get the
 // edit and delete buttons.

@@ -1,6 +1,7 @@
 import QtQuick
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // A course list: one course row per shown course, the empty card for an empty list. Pulling a
 // list with rows down runs pullAction, with a ring at the top until it ends.

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Pages
+import Tafelo.Components
 
 // The course editor: name, short name, weight and "Note zählt", then "Speichern". Parents get the
 // access-denied card, and a page opened without its course the empty card under the back arrow.

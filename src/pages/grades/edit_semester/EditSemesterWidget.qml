@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Shell
 import Tafelo.Pages
+import Tafelo.Components
 
 // The semester editor: "Jahrespromotion", the year's name and its partner semester, then the save
 // with the status of the backend's compatibility judgement beside it. Parents get the

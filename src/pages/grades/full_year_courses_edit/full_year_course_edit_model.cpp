@@ -1,7 +1,7 @@
 #include "full_year_course_edit_model.h"
 
+#include "custom_code/functions/grade_functions.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/grade_functions.h"
 #include "vantor/input_filter.h"
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,7 @@ import QtQuick.Window
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // The grades tab: the period's summary and its courses; with "isSemester" one past semester,
 // read only. Compact side by side below 1000 wide and 500 high, else one above the other.

@@ -1,9 +1,9 @@
 #include "pages/grades/grades/grades_model.h"
 
 #include "app_state.h"
+#include "custom_code/functions/grade_functions.h"
 #include "pages/grades/grades_navigation.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/grade_functions.h"
 #include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;

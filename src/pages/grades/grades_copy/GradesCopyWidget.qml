@@ -4,6 +4,7 @@ import QtQuick.Window
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // The older grades page: the period's name with its average and plus points in two lines, the
 // controls of the grades tab without the semester settings, and the current courses.

@@ -1,7 +1,7 @@
 #include "semester_cards_model.h"
 
+#include "custom_code/functions/json_list_functions.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/json_list_functions.h"
 
 #include <functional>
 

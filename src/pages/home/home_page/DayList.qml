@@ -1,6 +1,7 @@
 import QtQuick
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // One day's lesson cards on a rounded panel; pulling the list down reloads the week.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import Tafelo.Kit
 import Tafelo.Pages
+import Tafelo.Components
 
 // The week table: "Mo" to "Fr" over every row of the week, in pages of the page's `rows`.
 VantorDataTable {

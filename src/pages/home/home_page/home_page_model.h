@@ -2,11 +2,11 @@
 
 #include "actions/shared_load.h"
 #include "backend/api_requests/api_manager.h"
+#include "components/cards/no_permission_component_models.h"
 #include "components/coach_mark/coach_mark_controller.h"
+#include "custom_code/functions/timetable_functions.h"
 #include "home_page/day_slots_model.h"
 #include "shell/page_model.h"
-#include "vantor/custom_functions/timetable_functions.h"
-#include "vantor/kit/cards/no_permission_component_models.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/kit/vantor_data_table_controller.h"
 #include "vantor/kit/vantor_tab_controller.h"

@@ -1,9 +1,9 @@
 #include "home_page/timetable_answer.h"
 
 #include "app_state.h"
+#include "custom_code/functions/timetable_functions.h"
 #include "pages/home/lesson_record.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/timetable_functions.h"
 #include "vantor/json/json_field.h"
 
 #include <limits>

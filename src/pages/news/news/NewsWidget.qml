@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // The school news: a search in the titles, the place chips and the entries that pass both.
 TafeloPage {

@@ -1,7 +1,7 @@
 #include "news_entries_model.h"
 
+#include "custom_code/functions/json_list_functions.h"
 #include "pages/shared/record_fields.h"
-#include "vantor/custom_functions/json_list_functions.h"
 
 void NewsEntriesModel::setEntries(const Json &entries) {
     const Json list = entries.is_array() ? entries : Json::array();

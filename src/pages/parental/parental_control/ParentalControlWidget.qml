@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // The parent account: its details and code, copying, sharing, editing and the three read-only
 // sharing switches.

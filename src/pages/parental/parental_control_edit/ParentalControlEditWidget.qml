@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Shell
+import Tafelo.Components
 
 // Creates or changes the parent account: its name and the three sharing switches.
 TafeloPage {

@@ -1,6 +1,7 @@
 #include "settings_model.h"
 
 #include "pages.h"
+#include "vantor/kit/url_launcher.h"
 #include "vantor/nav/vt_router.h"
 
 #include <build_config.h>

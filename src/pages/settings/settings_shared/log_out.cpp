@@ -1,10 +1,10 @@
 #include "log_out.h"
 
 #include "app_state.h"
+#include "auth/app_state_notifier.h"
 #include "auth/cloud_accounts.h"
 #include "backend/api_requests/api_calls.h"
 #include "custom_code/actions/device_token.h"
-#include "vantor/nav/app_state_notifier.h"
 #include "vantor/nav/vt_router.h"
 
 using namespace Qt::StringLiterals;

@@ -1,3 +1,4 @@
+#include "auth/app_state_notifier.h"
 #include "backend/push_notifications/push_notifications_handler.h"
 #include "debug_capture.h"
 #include "vantor/nav/vt_router.h"

@@ -1,3 +1,4 @@
+#include "auth/app_state_notifier.h"
 #include "login_model.h"
 #include "page_fixture.h"
 

@@ -1,4 +1,5 @@
-#include "no_permission_component_models.h"
+#include "auth/app_state_notifier.h"
+#include "components/cards/no_permission_component_models.h"
 #include "recording_analytics_sink.h"
 #include "vantor/nav/vt_router.h"
 

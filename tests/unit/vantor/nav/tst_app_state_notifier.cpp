@@ -1,4 +1,4 @@
-#include "vantor/nav/app_state_notifier.h"
+#include "auth/app_state_notifier.h"
 
 #include <QSignalSpy>
 #include <QTest>

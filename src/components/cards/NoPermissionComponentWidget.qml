@@ -1,3 +1,4 @@
+import Tafelo.Components
 import Tafelo.Kit
 
 // Access denied on the absences and grades pages; "Zurück" leads to the home page.

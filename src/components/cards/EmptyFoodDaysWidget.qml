@@ -1,3 +1,5 @@
+import Tafelo.Kit
+
 // A week without lunch menus.
 EmptyListCard {
     iconGlyph: "\ue56c"

@@ -1,4 +1,4 @@
-#include "vantor/nav/app_state_notifier.h"
+#include "auth/app_state_notifier.h"
 
 void AppStateNotifier::update(const BaseAuthUser &user) {
     const bool accountChanged = !m_user || !m_user->uid || !user.uid || m_user->uid != user.uid;

@@ -1,3 +1,5 @@
+import Tafelo.Kit
+
 // A day without lessons.
 EmptyListCard {
     iconGlyph: "\ue8b5"

@@ -1,4 +1,4 @@
-#include "pages/entry/shared/firebase_cloud_accounts.h"
+#include "backend/cloud/firebase_cloud_accounts.h"
 
 #include "backend/cloud/firebase_auth_manager.h"
 

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "auth/base_auth_user.h"
+#include "vantor/nav/route_guard.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <optional>
 
 // The sign-in state the router follows. The application counts as starting until the first
 // sign-in event has arrived and the splash time is over.
-class AppStateNotifier : public QObject {
+class AppStateNotifier : public RouteGuard {
     Q_OBJECT
-    Q_PROPERTY(bool loggedIn READ loggedIn NOTIFY changed)
-    Q_PROPERTY(bool starting READ isStarting NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using RouteGuard::RouteGuard;
 
-    bool loggedIn() const { return m_user && m_user->loggedIn; }
-    bool isStarting() const { return !m_user || m_showSplashImage; }
+    bool loggedIn() const override { return m_user && m_user->loggedIn; }
+    bool isStarting() const override { return !m_user || m_showSplashImage; }
     bool showSplashImage() const { return m_showSplashImage; }
     const std::optional<BaseAuthUser> &user() const { return m_user; }
     const std::optional<BaseAuthUser> &initialUser() const { return m_initialUser; }
@@ -32,9 +30,6 @@ public:
     // Between these two, sign-in events refresh nothing (see PageNavigatedSignIn).
     void beginPageNavigatedSignIn() { ++m_pageNavigatedSignIns; }
     void endPageNavigatedSignIn() { --m_pageNavigatedSignIns; }
-
-signals:
-    void changed();
 
 private:
     std::optional<BaseAuthUser> m_initialUser;

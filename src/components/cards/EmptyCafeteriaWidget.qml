@@ -1,3 +1,5 @@
+import Tafelo.Kit
+
 // A day without a lunch menu.
 EmptyListCard {
     iconGlyph: "\ue56c"

@@ -1,6 +1,6 @@
-#include "vantor/custom_functions/grade_functions.h"
+#include "custom_code/functions/grade_functions.h"
 
-#include "vantor/custom_functions/field_text.h"
+#include "custom_code/functions/field_text.h"
 #include "vantor/number_text.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "vantor/custom_functions/json_list_functions.h"
+#include "custom_code/functions/json_list_functions.h"
 
 #include "vantor/number_text.h"
 

@@ -1,3 +1,5 @@
+import Tafelo.Kit
+
 // The empty absences list; text names what was not found ("Absenzen" when empty).
 EmptyListCard {
     property string text

@@ -1,3 +1,4 @@
+import Tafelo.Components
 import Tafelo.Kit
 
 // Access denied to the timetable on the home page; "Mensa" leads to the weekly menu.

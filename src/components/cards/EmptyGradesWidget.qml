@@ -1,3 +1,5 @@
+import Tafelo.Kit
+
 // The empty course list of the grades pages.
 EmptyListCard {
     iconGlyph: "\ue80c"

@@ -1,6 +1,6 @@
-#include "vantor/custom_functions/share_texts.h"
+#include "custom_code/functions/share_texts.h"
 
-#include "vantor/custom_functions/field_text.h"
+#include "custom_code/functions/field_text.h"
 
 using namespace Qt::StringLiterals;
 

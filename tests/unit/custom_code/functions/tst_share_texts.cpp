@@ -1,4 +1,4 @@
-#include "vantor/custom_functions/share_texts.h"
+#include "custom_code/functions/share_texts.h"
 
 #include <QTest>
 

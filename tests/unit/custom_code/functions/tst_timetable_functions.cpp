@@ -1,5 +1,5 @@
-#include "../message_recorder.h"
-#include "vantor/custom_functions/timetable_functions.h"
+#include "../../vantor/message_recorder.h"
+#include "custom_code/functions/timetable_functions.h"
 
 #include <QLoggingCategory>
 #include <QTest>

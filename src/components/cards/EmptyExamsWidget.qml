@@ -1,3 +1,5 @@
+import Tafelo.Kit
+
 // The empty exam list of a course.
 EmptyListCard {
     iconGlyph: "\ue80c"

@@ -1,4 +1,4 @@
-#include "vantor/custom_functions/grade_functions.h"
+#include "custom_code/functions/grade_functions.h"
 
 #include <QTest>
 
