@@ -45,8 +45,10 @@ const Case cases[]{
     {"exam list, sample", "exams", false},   {"exam list, 40 exams", "exams", true},
 };
 
-// Runs the event loop until done() holds after a frame; the time it took, or -1 after 60 s.
-double msToFrameWhere(QQuickWindow *window, const std::function<bool()> &done) {
+// Opens the page, then runs the event loop until done() holds after a frame; the time from opening
+// it (which may build its rows at once), or -1 after 60 s.
+double msToFrameWhere(QQuickWindow *window, const std::function<void()> &open,
+                      const std::function<bool()> &done) {
     QElapsedTimer clock;
     clock.start();
     double at = -1;
@@ -54,6 +56,7 @@ double msToFrameWhere(QQuickWindow *window, const std::function<bool()> &done) {
         if (at < 0 && done())
             at = double(clock.nsecsElapsed()) / 1e6;
     });
+    open();
     while (at < 0 && clock.elapsed() < 60000) {
         window->update();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -79,18 +82,19 @@ int measure(const Case &which) {
     };
     double frameMs = -1;
     if (QByteArray(which.page) == "absences") {
-        router->goNamed(u"Absences"_s);
-        frameMs = msToFrameWhere(window, shows(u"absenceEntry"_s));
+        frameMs = msToFrameWhere(
+            window, [router] { router->goNamed(u"Absences"_s); }, shows(u"absenceEntry"_s));
     } else {
-        router->goNamed(u"Grades"_s);
-        frameMs = msToFrameWhere(window, shows(u"courseRow"_s));
+        frameMs = msToFrameWhere(
+            window, [router] { router->goNamed(u"Grades"_s); }, shows(u"courseRow"_s));
         if (QByteArray(which.page) == "exams" && frameMs >= 0) {
             QTest::qWait(500);
             QQuickItem *row = findTappableNamed(window->contentItem(), u"courseRow"_s);
             if (!row)
                 return 1;
-            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(row));
-            frameMs = msToFrameWhere(window, shows(u"examCard_0"_s));
+            frameMs = msToFrameWhere(
+                window, [window, row] { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(row)); },
+                shows(u"examCard_0"_s));
         }
     }
     if (frameMs < 0)
@@ -129,7 +133,8 @@ int main(int argc, char **argv) {
     for (int round = 0; round < rounds; ++round)
         for (int index = 0; index < caseCount; ++index) {
             QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            // The pages' log would bury the figures.
+            child.setStandardErrorFile(QProcess::nullDevice());
             child.start(QCoreApplication::applicationFilePath(), {u"--case"_s, QString::number(index)});
             if (!child.waitForFinished(120000) || child.exitCode() != 0) {
                 std::fprintf(stderr, "%s did not come to its rows\n", cases[index].name);
