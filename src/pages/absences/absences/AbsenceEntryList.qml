@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tafelo.Kit
 import Tafelo.Pages
@@ -35,30 +37,19 @@ Rectangle {
         visible: root.pullable && list.dragging && list.contentY < list.originY - 40
     }
 
-    Flickable {
+    VantorListView {
         id: list
-        readonly property int count: cards.count
         anchors.fill: parent
         anchors.margins: 8
         visible: count > 0
-        clip: true
-        contentHeight: column.implicitHeight
+        spacing: 8
         boundsBehavior: root.pullable ? Flickable.DragOverBounds : Flickable.StopAtBounds
-
-        Column {
-            id: column
-            width: parent.width
-            spacing: 8
-
-            Repeater {
-                id: cards
-                model: root.entries
-                delegate: AbsenceEntryCard {
-                    required property int index
-                    width: parent ? parent.width : 0
-                }
-                onItemAdded: (index, item) => item.tapped.connect(() => root.entryTapped(index, item.mapToItem(null, item.width / 2, item.height / 2)))
-            }
+        model: root.entries
+        delegate: AbsenceEntryCard {
+            id: card
+            required property int index
+            width: ListView.view.width
+            onTapped: root.entryTapped(card.index, card.mapToItem(null, card.width / 2, card.height / 2))
         }
     }
 }

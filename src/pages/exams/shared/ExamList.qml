@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Tafelo.Kit
@@ -12,7 +14,8 @@ Item {
     property bool wide: true
     property bool markBorderWhenWide: false
     property real bottomSpace: 0
-    readonly property real contentHeight: cards.count > 0 ? cardColumn.implicitHeight : empty.implicitHeight
+    readonly property real contentHeight: cards.count > 0 ? cards.topMargin + cards.contentHeight + cards.bottomMargin
+                                                          : empty.implicitHeight
 
     implicitHeight: contentHeight
 
@@ -22,38 +25,24 @@ Item {
         width: parent.width
     }
 
-    Flickable {
+    VantorListView {
         id: cards
         objectName: "examCards"
-        readonly property int count: cardRepeater.count
         anchors.fill: parent
         visible: count > 0
-        clip: true
-        contentHeight: cardColumn.implicitHeight
+        topMargin: 12
+        bottomMargin: list.bottomSpace
+        spacing: 7
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: VantorScrollBar {}
-
-        Column {
-            id: cardColumn
-            width: cards.width
-            topPadding: 12
-            bottomPadding: list.bottomSpace
-            spacing: 7
-
-            Repeater {
-                id: cardRepeater
-                model: list.listModel.exams
-                delegate: ExamCard {
-                    width: parent ? Math.min(parent.width, 570) : 0
-                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                }
-                onItemAdded: (index, item) => {
-                    item.wide = Qt.binding(() => list.wide);
-                    item.markBorderWhenWide = Qt.binding(() => list.markBorderWhenWide);
-                    item.opened.connect(row => list.listModel.openExam(row));
-                    item.actionsRequested.connect((row, anchor) => list.listModel.showActions(row, anchor));
-                }
-            }
+        model: list.listModel.exams
+        delegate: ExamCard {
+            width: Math.min(ListView.view.width, 570)
+            x: (ListView.view.width - width) / 2
+            wide: list.wide
+            markBorderWhenWide: list.markBorderWhenWide
+            onOpened: row => list.listModel.openExam(row)
+            onActionsRequested: (row, anchor) => list.listModel.showActions(row, anchor)
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tafelo.Kit
 import Tafelo.Pages
@@ -47,32 +49,23 @@ Item {
         }
     }
 
-    Flickable {
+    VantorListView {
         objectName: "courseList"
         anchors.fill: parent
         visible: !list.empty
-        clip: true
-        contentHeight: rows.implicitHeight
+        spacing: 8
         bottomMargin: list.tabBarRoom
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: {
             if (contentY < -70 && list.pullAction)
                 pulling.run(list.pullAction);
         }
-
-        Column {
-            id: rows
-            width: parent.width
-            spacing: 8
-
-            Repeater {
-                model: list.courses
-                delegate: CourseComponentWidget {
-                    required property int index
-                    width: parent ? parent.width : 0
-                }
-                onItemAdded: (index, item) => item.tapped.connect(() => list.opened(item.index))
-            }
+        model: list.courses
+        delegate: CourseComponentWidget {
+            id: row
+            required property int index
+            width: ListView.view.width
+            onTapped: list.opened(row.index)
         }
     }
 }

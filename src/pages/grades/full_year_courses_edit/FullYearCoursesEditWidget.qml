@@ -67,7 +67,7 @@ Item {
                 Accessible.role: Accessible.Heading
             }
 
-            ListView {
+            VantorListView {
                 id: pairList
                 objectName: "pairList"
                 Layout.alignment: Qt.AlignHCenter

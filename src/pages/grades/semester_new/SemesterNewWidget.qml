@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Tafelo.Kit
@@ -68,7 +70,7 @@ TafeloPage {
             }
         }
 
-        Flickable {
+        VantorListView {
             anchors {
                 left: parent.left
                 right: parent.right
@@ -76,28 +78,30 @@ TafeloPage {
                 bottom: parent.bottom
                 topMargin: 16
             }
-            clip: true
-            contentHeight: cards.implicitHeight + 16
-            bottomMargin: root.tabBarRoom
+            // Each card with the 2 of its shadow below it, 12 apart, 16 below the last one.
+            spacing: 10
+            bottomMargin: 14 + root.tabBarRoom
+            model: pageModel.cards
+            delegate: Item {
+                id: slot
+                // Follows the card's place as the search hides and shows others.
+                required property int index
+                required property string name
+                required property var badges
+                required property var figures
+                width: ListView.view.width
+                height: card.implicitHeight + 2
 
-            Column {
-                id: cards
-                x: 16
-                width: parent.width - 32
-                spacing: 12
-
-                Repeater {
-                    model: pageModel.cards
-                    delegate: SemesterCard {
-                        // Follows the card's place as the search hides and shows others.
-                        required property int index
-                        objectName: "semesterCard"
-                        width: parent ? parent.width : 0
-                    }
-                    onItemAdded: (index, item) => {
-                        item.tapped.connect(() => pageModel.openSemester(item.index));
-                        item.gearTapped.connect(() => pageModel.editSemester(item.index));
-                    }
+                SemesterCard {
+                    id: card
+                    objectName: "semesterCard"
+                    x: 16
+                    width: parent.width - 32
+                    name: slot.name
+                    badges: slot.badges
+                    figures: slot.figures
+                    onTapped: pageModel.openSemester(slot.index)
+                    onGearTapped: pageModel.editSemester(slot.index)
                 }
             }
         }

@@ -106,7 +106,7 @@ TafeloPage {
                 visible: !pageModel.hasNews
             }
 
-            ListView {
+            VantorListView {
                 objectName: "newsList"
                 anchors.fill: parent
                 visible: pageModel.hasNews
