@@ -87,7 +87,7 @@ TafeloPage {
                         ExamTextField {
                             objectName: "nameField"
                             anchors.fill: parent
-                            hint: "Name"
+                            label: "Name"
                             text: pageModel.name
                             onTextEdited: pageModel.name = text
                         }
@@ -99,7 +99,7 @@ TafeloPage {
                         ExamTextField {
                             objectName: "shortNameField"
                             anchors.fill: parent
-                            hint: "NameKurz"
+                            label: "NameKurz"
                             text: pageModel.shortName
                             onTextEdited: pageModel.shortName = text
                         }
@@ -113,6 +113,7 @@ TafeloPage {
                         ExamTextField {
                             objectName: "weightField"
                             anchors.fill: parent
+                            label: "Gewicht"
                             hint: "Gewichtung"
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             text: pageModel.weight
