@@ -7,7 +7,7 @@
 # computes the same margin and border. Needs ImageMagick; the PNGs are committed.
 set -euo pipefail
 out="$(cd "$(dirname "$0")/../.." && pwd)/src/vantor/kit/shadows"
-for b in 2 4 6 8 12 16; do
+for b in 2 4 6 8 10 12 16; do
     m=$(awk -v b="$b" 'BEGIN { x = 0.9 * (b + 1); print (x == int(x)) ? x : int(x) + 1 }')
     sigma=$(awk -v b="$b" 'BEGIN { printf "%.4f", (b + 1) / 3.3333 }')
     for r in 0 4 8 12 16 24; do

@@ -3,7 +3,9 @@ import QtQuick
 // Shows its one child at the child's own size, scaled down (never up) to fit the box it is
 // given, so that a text or a row of texts shrinks instead of running into its neighbours. With
 // minimumPixelSize a text child shrinks no further than that size: past it the text gets the
-// box's width at that size and cuts itself (its elide).
+// box's width at that size and cuts itself (its elide). With maximumLineCount above 1 a text
+// child wraps at the box's width instead and takes the largest font size, down to that floor, at
+// which it fits on that many lines; past the floor it cuts itself on the last line.
 Item {
     id: box
 
@@ -11,8 +13,10 @@ Item {
     property int horizontalAlignment: Qt.AlignLeft
     // 0: no floor. Otherwise the child is a text whose font size is scaled no lower than this.
     property real minimumPixelSize: 0
+    property int maximumLineCount: 1
     readonly property Item child: holder.children.length > 0 ? holder.children[0] : null
     readonly property Text textChild: child as Text
+    readonly property bool wraps: maximumLineCount > 1 && textChild !== null
     readonly property real floor: minimumPixelSize > 0 && textChild && textChild.font.pixelSize > minimumPixelSize
                                   ? minimumPixelSize / textChild.font.pixelSize : 0
     readonly property real wanted: {
@@ -23,16 +27,16 @@ Item {
             factor = Math.min(factor, height / implicitHeight);
         return factor;
     }
-    readonly property real fit: Math.max(wanted, floor)
+    readonly property real fit: wraps ? 1 : Math.max(wanted, floor)
     // The text is cut: at the floor it is still wider than the box.
-    readonly property bool cut: floor > 0 && width > 0 && implicitWidth * floor > width
+    readonly property bool cut: !wraps && floor > 0 && width > 0 && implicitWidth * floor > width
 
     implicitWidth: child ? child.implicitWidth : 0
     implicitHeight: child ? child.implicitHeight : 0
 
     Item {
         id: holder
-        width: box.cut ? box.width / box.fit : box.implicitWidth
+        width: box.wraps ? box.width : box.cut ? box.width / box.fit : box.implicitWidth
         height: box.implicitHeight
         transformOrigin: Item.TopLeft
         scale: box.fit
@@ -45,6 +49,32 @@ Item {
         target: box.child
         property: "width"
         value: holder.width
-        when: box.cut
+        when: box.cut || box.wraps
+    }
+
+    // The wrapping text fits itself: the font size comes down until the lines fit.
+    Binding {
+        target: box.textChild
+        property: "fontSizeMode"
+        value: Text.Fit
+        when: box.wraps
+    }
+    Binding {
+        target: box.textChild
+        property: "minimumPixelSize"
+        value: box.minimumPixelSize
+        when: box.wraps
+    }
+    Binding {
+        target: box.textChild
+        property: "maximumLineCount"
+        value: box.maximumLineCount
+        when: box.wraps
+    }
+    Binding {
+        target: box.textChild
+        property: "wrapMode"
+        value: Text.WordWrap
+        when: box.wraps
     }
 }

@@ -14,7 +14,7 @@ Item {
     // The shadow's opacity where it is darkest.
     property real strength: 0.38
 
-    readonly property var drawnBlurs: [2, 4, 6, 8, 12, 16]
+    readonly property var drawnBlurs: [2, 4, 6, 8, 10, 12, 16]
     readonly property var drawnCorners: [0, 4, 8, 12, 16, 24]
     readonly property int blur: drawnBlurs.reduce((best, b) => Math.abs(b - blurRadius) < Math.abs(best - blurRadius) ? b : best)
     readonly property int corner: drawnCorners.find(r => r >= cornerRadius) ?? drawnCorners[drawnCorners.length - 1]

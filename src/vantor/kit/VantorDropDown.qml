@@ -32,6 +32,8 @@ Rectangle {
     // The text colour of the box and of every menu entry: the popup lies in the window's overlay
     // and does not inherit the box's colour, so it is given the colour itself.
     readonly property color textColor: textStyle.hasColor ? textStyle.color : VantorTheme.primaryText
+    // The hint's colour, where it must not read as a choice.
+    property color hintColor: textColor
 
     implicitWidth: 200
     implicitHeight: 48
@@ -83,7 +85,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: box.displayText
             font: root.textStyle.font
-            color: root.textColor
+            color: root.showsHint ? root.hintColor : root.textColor
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -6,8 +6,9 @@
 // a dialog or sheet it opens is drawn as <route>_<name>_...), a long press ("@@name"), or one
 // more window size for the steps that follow ("%900x450"), a dialog view opened over the shown
 // page with its properties taken as written ("!FullYearCoursesEditWidget?mismatches=[...]", drawn as
-// <route>_<view>_...), or the named list of the shown page scrolled to its end (">courseList", drawn
-// as <route>_<name>_end_...).
+// <route>_<view>_...), the named list of the shown page scrolled to its end (">courseList", drawn
+// as <route>_<name>_end_...), or the list under the named item pulled down and held there
+// ("vabsenceEntry", drawn as <route>_<name>_pulled_...).
 #include "pages/pages.h"
 #include "quick_item_search.h"
 #include "screenshot_window.h"
@@ -54,6 +55,21 @@ bool scrollToEnd(QQuickWindow *window, const QString &name) {
     return true;
 }
 
+// Presses the named item and drags it down by 150, as a pull-to-refresh starts; the press is held
+// until released. False when the page shows none.
+bool pullDown(QQuickWindow *window, const QString &name, QPoint &held) {
+    QQuickItem *item = findVisibleNamed(window->contentItem(), name);
+    if (!item)
+        return false;
+    held = centreOf(item);
+    QTest::mousePress(window, Qt::LeftButton, {}, held);
+    for (int step = 0; step < 15; ++step) {
+        held += QPoint(0, 10);
+        QTest::mouseMove(window, held, 16);
+    }
+    return true;
+}
+
 // The values after the "?" of a step, taken as written.
 QVariantMap stepValues(const QString &step) {
     QVariantMap values;
@@ -94,6 +110,23 @@ int main(int argc, char *argv[]) {
                 }
                 settle(window, 300);
                 session.save(route + u'_' + name + u"_end"_s);
+            }
+            continue;
+        }
+        if (step.startsWith(u'v')) {
+            const QString name = step.mid(1);
+            for (const QSize size : sizes) {
+                window->resize(size);
+                settle(window, 800);
+                QPoint held;
+                if (!pullDown(window, name, held)) {
+                    qWarning().noquote() << route << u"shows no item named"_s << name;
+                    return 1;
+                }
+                settle(window, 100);
+                session.save(route + u'_' + name + u"_pulled"_s);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, held);
+                settle(window, 800);
             }
             continue;
         }

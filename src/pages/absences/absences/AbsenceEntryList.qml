@@ -27,14 +27,13 @@ Rectangle {
         text: root.emptyText
     }
 
-    MyCircularProgressIndicator {
+    // Made only while pulled: a spinning ring that is not shown still draws every frame.
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
-        width: 30
-        height: 30
-        size: 30
-        color: "#CE035F"
-        visible: root.pullable && list.dragging && list.contentY < list.originY - 40
+        z: 1
+        active: root.pullable && list.dragging && list.contentY < list.originY - 40
+        sourceComponent: PullRefreshRing {}
     }
 
     VantorListView {

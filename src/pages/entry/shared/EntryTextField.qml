@@ -33,27 +33,12 @@ TextField {
         border.color: field.activeFocus ? VantorTheme.primary : VantorTheme.alternate
     }
 
-    Text {
-        objectName: "fieldLabel"
-        textFormat: Text.PlainText
+    FloatingLabel {
         x: field.leftPadding
-        y: field.labelFloats ? 6 : field.topPadding
-        transformOrigin: Item.TopLeft
-        scale: field.labelFloats ? 0.75 : 1
+        restingY: field.topPadding
+        floats: field.labelFloats
         text: field.label
         font: VantorTheme.labelMedium.font
         color: VantorTheme.labelMedium.hasColor ? VantorTheme.labelMedium.color : VantorTheme.secondaryText
-        Accessible.ignored: true
-
-        Behavior on y {
-            NumberAnimation {
-                duration: 150
-            }
-        }
-        Behavior on scale {
-            NumberAnimation {
-                duration: 150
-            }
-        }
     }
 }

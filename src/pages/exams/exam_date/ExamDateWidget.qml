@@ -22,6 +22,14 @@ Item {
     Component.onCompleted: sheetModel.start()
     Component.onDestruction: sheetModel.maybeDispose()
 
+    SoftShadow {
+        anchors.fill: parent
+        blurRadius: 10
+        cornerRadius: 16
+        verticalOffset: 2
+        strength: 0.2
+    }
+
     Rectangle {
         anchors.fill: parent
         color: VantorTheme.secondaryBackground

@@ -28,6 +28,14 @@ Item {
     Component.onCompleted: dialogModel.start()
     Component.onDestruction: dialogModel.maybeDispose()
 
+    SoftShadow {
+        anchors.fill: card
+        blurRadius: 4
+        cornerRadius: card.radius
+        verticalOffset: 2
+        strength: 0.2
+    }
+
     Rectangle {
         id: card
         width: parent.width

@@ -136,13 +136,15 @@ Flickable {
                 MultiLineField {
                     objectName: "notesField"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(Math.max(implicitHeight, 3 * 22 + 24), 5 * 22 + 24)
-                    placeholderText: "Notizen"
-                    placeholderTextColor: VantorTheme.secondaryText
+                    Layout.preferredHeight: Math.min(Math.max(implicitHeight, 3 * 22 + 38), 5 * 22 + 38)
+                    label: "Notizen"
+                    labelColor: VantorTheme.secondaryText
                     color: VantorTheme.primaryText
                     font: VantorTheme.bodyMedium.font
                     wrapMode: TextEdit.Wrap
                     padding: 12
+                    // Room above the text for the label.
+                    topPadding: 26
                     text: form.formModel.notes
                     onTextChanged: if (text !== form.formModel.notes) form.formModel.notes = text
                     Accessible.name: "Notizen"

@@ -8,7 +8,8 @@ GridLayout {
     id: buttons
 
     required property ExamListModel listModel
-    // Side by side sharing the width, or one below the other, each 200 wide.
+    // Side by side sharing the width in equal parts (the same small preferred width, both
+    // filling), or one below the other, each 200 wide.
     property bool sideBySide: true
     readonly property bool hasButtons: listModel.showsCalculator || (listModel.canWrite && listModel.hasCourse)
 
@@ -20,7 +21,7 @@ GridLayout {
         objectName: "calculatorButton"
         visible: buttons.listModel.showsCalculator
         Layout.fillWidth: buttons.sideBySide
-        Layout.preferredWidth: buttons.sideBySide ? -1 : 200
+        Layout.preferredWidth: buttons.sideBySide ? 1 : 200
         Layout.alignment: Qt.AlignHCenter
         text: "Noten Rechner"
         tapAction: () => buttons.listModel.openCalculator()
@@ -36,7 +37,7 @@ GridLayout {
         objectName: "addExamButton"
         visible: buttons.listModel.canWrite && buttons.listModel.hasCourse
         Layout.fillWidth: buttons.sideBySide
-        Layout.preferredWidth: buttons.sideBySide ? -1 : 200
+        Layout.preferredWidth: buttons.sideBySide ? 1 : 200
         Layout.alignment: Qt.AlignHCenter
         text: "Hinzufügen"
         iconGlyph: "\ue146"

@@ -35,18 +35,7 @@ Item {
         y: 8
         z: 1
         active: pulling.busy
-        sourceComponent: Rectangle {
-            width: 40
-            height: 40
-            radius: 20
-            color: VantorTheme.primaryBackground
-
-            MyCircularProgressIndicator {
-                anchors.fill: parent
-                size: 28
-                color: VantorTheme.primary
-            }
-        }
+        sourceComponent: PullRefreshRing {}
     }
 
     VantorListView {

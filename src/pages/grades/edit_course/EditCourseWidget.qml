@@ -88,7 +88,7 @@ TafeloPage {
                         ExamTextField {
                             objectName: "nameField"
                             anchors.fill: parent
-                            hint: "Name"
+                            label: "Name"
                             text: pageModel.name
                             onTextEdited: pageModel.name = text
                         }
@@ -100,7 +100,7 @@ TafeloPage {
                         ExamTextField {
                             objectName: "shortNameField"
                             anchors.fill: parent
-                            hint: "NameKurz"
+                            label: "NameKurz"
                             text: pageModel.shortName
                             onTextEdited: pageModel.shortName = text
                         }
@@ -114,6 +114,7 @@ TafeloPage {
                         ExamTextField {
                             objectName: "weightField"
                             anchors.fill: parent
+                            label: "Gewicht"
                             hint: "Gewichtung"
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             text: pageModel.weight

@@ -119,6 +119,7 @@ TafeloPage {
                 FieldBox {
                     visible: pageModel.isFullYear
                     ExamTextField {
+                        id: yearNameField
                         objectName: "yearNameField"
                         anchors.fill: parent
                         anchors.margins: 12
@@ -136,6 +137,7 @@ TafeloPage {
                     controller: pageModel.partnerController
                     options: pageModel.partnerOptions
                     hintText: "Zählt zusammen mit..."
+                    hintColor: yearNameField.placeholderTextColor
                     iconGlyph: "\ue313"
                     fillColor: "#262D34"
                     borderWidth: 1

@@ -32,7 +32,8 @@ public:
     QString plusPoints() const;
     QColor plusPointsColor() const;
     VisibleCoursesModel *courses() const { return m_visibleCourses; }
-    bool coursesEmpty() const { return m_visibleCourses->rowCount() == 0; }
+    // Courses hidden for want of an average leave the list not empty, as on the grades tab.
+    bool coursesEmpty() const { return m_courses->rowCount() == 0; }
 
     Q_INVOKABLE void openCourse(int shownRow);
     // The page below, or the grades tab when the page was opened by its route alone.

@@ -60,7 +60,11 @@ Item {
             ShrinkToFit {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
+                minimumPixelSize: 12
+                maximumLineCount: 2
                 InfoText {
+                    objectName: "sheetTitle"
+                    elide: Text.ElideRight
                     text: "Feature Request/Bug Report"
                     font: VantorTheme.headlineSmall.font
                     color: VantorTheme.primaryText

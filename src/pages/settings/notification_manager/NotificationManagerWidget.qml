@@ -46,13 +46,11 @@ TafeloPage {
                 Layout.fillWidth: true
                 heading: "Stundenplan"
 
-                SettingsSwitchRow {
-                    objectName: "timetableMaster"
-                    Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
-                    label: "Stundenplan Benachrichtigungen"
-                    checked: pageModel.timetableMaster
+                VantorSwitch {
+                    objectName: "timetableMasterSwitch"
+                    on: pageModel.timetableMaster
                     onMoved: value => pageModel.setTimetableMaster(value)
+                    Accessible.name: "Stundenplan Benachrichtigungen"
                 }
                 SettingsSwitchRow {
                     objectName: "option0"
@@ -122,13 +120,11 @@ TafeloPage {
                 Layout.fillWidth: true
                 heading: "Noten"
 
-                SettingsSwitchRow {
-                    objectName: "gradeMaster"
-                    Layout.fillWidth: true
-                    color: VantorTheme.primaryBackground
-                    label: "Noten Benachrichtigungen"
-                    checked: pageModel.gradeMaster
+                VantorSwitch {
+                    objectName: "gradeMasterSwitch"
+                    on: pageModel.gradeMaster
                     onMoved: value => pageModel.setGradeMaster(value)
+                    Accessible.name: "Noten Benachrichtigungen"
                 }
                 SettingsSwitchRow {
                     objectName: "option6"
@@ -162,6 +158,7 @@ TafeloPage {
                 }
                 InfoText {
                     Layout.fillWidth: true
+                    visible: pageModel.gradeMaster
                     wrapMode: Text.WordWrap
                     text: "Im Privaten Modus wird nur angezeigt, dass neue Noten verfügbar sind, ohne weitere Details."
                     font: VantorTheme.bodySmall.font

@@ -73,6 +73,7 @@ QCoro::Task<> SettingsPageModel::load() {
     const AppContext ctx = context();
     QPointer<SettingsPageModel> self(this);
     const QString prefix = m_events.loadPrefix;
+    const QString detailsPrefix = m_events.detailsPrefix;
     log(m_events.opening);
     log(prefix + u"_backend_call"_s);
     m_statusLoading = true;
@@ -94,20 +95,16 @@ QCoro::Task<> SettingsPageModel::load() {
         if (self)
             showStoredFlags();
     }
-    if (!self)
-        co_return;
-    log(prefix + u"_action_block"_s);
-    co_await updateDetails();
+    // The page may have closed during the request: the details are stored all the same.
+    ctx.analytics->logFirebaseEvent(prefix + u"_action_block"_s);
+    co_await updateDetails(ctx, detailsPrefix);
     if (self)
         emit changed();
 }
 
-QCoro::Task<> SettingsPageModel::updateDetails() {
-    const AppContext ctx = context();
+QCoro::Task<> SettingsPageModel::updateDetails(AppContext ctx, QString prefix) {
     if (!ctx.appState->PersonalInfo().is_null())
         co_return;
-    // Kept here: the page may close while the request runs.
-    const QString prefix = m_events.detailsPrefix;
     ctx.analytics->logFirebaseEvent(prefix + u"_backend_call"_s);
     const ApiCallResponse answer =
         co_await GetDetailsCall::call(ctx.backend, ctx.appState->access(), u"Bearer"_s);

@@ -80,7 +80,8 @@ signals:
 private:
     enum class Moved { Grade, Timetable };
     QCoro::Task<> switchMoved(Moved moved, bool value);
-    QCoro::Task<> updateDetails();
+    // The signed-in person's details when none are stored; it needs no page.
+    static QCoro::Task<> updateDetails(AppContext context, QString prefix);
     QString personalText(std::string_view path) const;
     // Each switch shows the stored flag unless the student has moved it and its request runs.
     void showStoredFlags();

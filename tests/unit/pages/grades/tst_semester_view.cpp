@@ -1,4 +1,5 @@
 #include "page_fixture.h"
+#include "pages/grades/grades/grades_model.h"
 #include "semester_view_model.h"
 #include "started_page.h"
 
@@ -93,6 +94,33 @@ private slots:
         QCOMPARE(shownNames(model), QStringList{u"Latein"_s});
         f.state.update([&f] { f.state.setIsNoGradeInvisible(false); });
         QCOMPARE(shownNames(model), (QStringList{u"Latein"_s, u"Physik"_s}));
+    }
+
+    // Whether the list is empty is decided as the grades tab decides it for the same semester:
+    // courses hidden for want of an average leave a list that is not empty.
+    void emptyAsTheGradesTabDecides_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("hiding");
+        QTest::addColumn<bool>("empty");
+        const QString withoutAverage =
+            uR"([{"courseId":2,"courseName":"Physik","courseCounts":true,"info":{"average":null,"isNoCourseAvg":true}}])"_s;
+        QTest::newRow("only courses without an average, hidden") << withoutAverage << true << false;
+        QTest::newRow("only courses without an average, shown") << withoutAverage << false << false;
+        QTest::newRow("no courses, hiding") << u"[]"_s << true << true;
+        QTest::newRow("no courses") << u"[]"_s << false << true;
+    }
+    void emptyAsTheGradesTabDecides() {
+        QFETCH(QString, data);
+        QFETCH(bool, hiding);
+        PageFixture f;
+        f.state.setIsNoGradeInvisible(hiding);
+        const Json semester = {{"info", {{"periodName", "HS 2025"}, {"periodId", 7}}},
+                               {"data", Json::parse(data.toStdString())}};
+        SemesterViewPage view(f, Json{{"semesterCourses", semester}});
+        StartedPage<GradesModel> tab(f, Json{{"isSemester", true}, {"semesterCourses", semester}});
+        QCOMPARE(view.model.courses()->rowCount(), tab.model.courses()->rowCount());
+        QCOMPARE(tab.model.coursesEmpty(), view.model.coursesEmpty());
+        QTEST(view.model.coursesEmpty(), "empty");
     }
 
     // Opened by its route alone, the way back leads to the grades tab.

@@ -149,6 +149,33 @@ private slots:
         QCOMPARE(model->firstName(), u" "_s);
     }
 
+    // The details step runs even when the page closed while the status request ran: the record
+    // is the store's, and the next opening finds it.
+    void detailsStoredAfterThePageClosed_data() {
+        QTest::addColumn<SettingsPage>("page");
+        QTest::newRow("tab") << SettingsPage::Tab;
+        QTest::newRow("older page") << SettingsPage::Older;
+    }
+    void detailsStoredAfterThePageClosed() {
+        QFETCH(SettingsPage, page);
+        PageFixture fixture;
+        QVERIFY(signInDemoStudent(fixture.context().backend, fixture.state));
+        fixture.state.setPersonalInfo(Json());
+        fixture.network.sent.clear();
+        fixture.fault(u"/api/notifications/status"_s, Fault{.hold = true});
+        auto model = startSettingsPage(page, fixture);
+        QCoro::connect(model->load(), &fixture.router, [] {});
+        QTRY_COMPARE(fixture.server.heldCount(), 1);
+        model.reset();
+
+        fixture.server.faults().clear();
+        fixture.server.releaseHeld();
+        QTRY_COMPARE(fixture.network.sentTexts().size(), 2);
+        QTRY_COMPARE(fixture.network.inFlight, 0);
+        QCOMPARE(fixture.network.sentTexts().value(1), u"GET /api/details Bearer"_s);
+        QCOMPARE(fixture.state.PersonalInfo().value("Vorname", std::string()), "Lena");
+    }
+
     // A switch moved while the status request runs keeps its position; the other shows the status.
     void switchMovedDuringTheLoadKeepsItsPosition() {
         PageFixture fixture;
