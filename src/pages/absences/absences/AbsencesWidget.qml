@@ -15,7 +15,7 @@ TafeloPage {
 
     AbsencesModel {
         id: pageModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 
@@ -23,8 +23,6 @@ TafeloPage {
     AfterFirstFrame {
         onRan: pageModel.start()
     }
-
-    Component.onDestruction: pageModel.maybeDispose()
 
     NoPermissionComponentWidget {
         anchors.centerIn: parent

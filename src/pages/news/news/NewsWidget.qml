@@ -13,7 +13,7 @@ TafeloPage {
 
     NewsModel {
         id: pageModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 
@@ -21,8 +21,6 @@ TafeloPage {
     AfterFirstFrame {
         onRan: pageModel.start()
     }
-
-    Component.onDestruction: pageModel.maybeDispose()
 
     ColumnLayout {
         anchors.fill: parent
