@@ -3,6 +3,8 @@
 #include "vantor/json/json_field.h"
 #include "vantor/kit/url_launcher.h"
 
+#include <QQmlComponent>
+
 using namespace Qt::StringLiterals;
 
 PageModel::PageModel(QString elementType, QString screenName, QObject *parent)
@@ -42,6 +44,22 @@ void PageModel::start() {
     _init(this);
     logScreenView();
     pageStarted();
+}
+
+void PageModel::classBegin() {
+    // Before any binding of the view is evaluated, so its items are laid out with the services'
+    // values from the start.
+    setServices(AppServices::instance());
+}
+
+void PageModel::componentComplete() {
+    // Ends with the view's context (Component.onDestruction), not with the view object: a Loader
+    // lets its view go at once and deletes it a turn later. The attached type is private, hence
+    // the connection by name.
+    connect(qmlAttachedPropertiesObject<QQmlComponent>(this), SIGNAL(destruction()), this,
+            SLOT(maybeDispose()));
+    if (m_autoStart)
+        start();
 }
 
 void PageModel::log(const QString &eventName, Json parameters) const {

@@ -7,20 +7,25 @@
 #include "vantor/vantor_model.h"
 
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <string_view>
 
 // The base of every page, dialog and sheet model: the services it works with and the route values
-// of the shown page. A view hands over the AppServices singleton and its PageArguments; a test
-// calls setContext and setPageArguments itself.
-class PageModel : public VantorModel {
+// of the shown page. Declared in a view, it takes the AppServices singleton, starts once the view
+// is complete and disposes when the view ends; a view hands over only its PageArguments. A test
+// calls setContext, setPageArguments and start itself.
+class PageModel : public VantorModel, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     QML_UNCREATABLE("The base of page models")
     Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY servicesChanged)
     Q_PROPERTY(
         PageArguments *pageArguments READ pageArguments WRITE setPageArguments NOTIFY pageArgumentsChanged)
+    // False where the view starts the page later itself (after its first frame).
+    Q_PROPERTY(bool autoStart MEMBER m_autoStart)
 
 public:
     // screenName: the name logged with "screen_view" when the page starts; components have none.
@@ -37,6 +42,9 @@ public:
     Q_INVOKABLE void start();
 
     void dispose() override {}
+
+    void classBegin() override;
+    void componentComplete() override;
 
 signals:
     void servicesChanged();
@@ -63,6 +71,7 @@ protected:
 private:
     QString m_screenName;
     bool m_screenViewLogged = false;
+    bool m_autoStart = true;
     QPointer<AppServices> m_services;
     QPointer<PageArguments> m_pageArguments;
     AppContext m_context;

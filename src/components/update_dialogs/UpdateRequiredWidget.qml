@@ -1,6 +1,5 @@
 import QtQuick
 import Tafelo.Kit
-import Tafelo.Shell
 import Tafelo.Components
 
 // The update-required card: it leads only to the update page and cannot be closed.
@@ -20,13 +19,9 @@ Item {
 
     UpdateRequiredModel {
         id: model
-        services: AppServices
     }
 
-    Component.onCompleted: {
-        model.start();
-        forceActiveFocus();
-    }
+    Component.onCompleted: forceActiveFocus()
 
     TapHandler {
         onTapped: root.forceActiveFocus()

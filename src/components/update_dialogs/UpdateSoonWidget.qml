@@ -1,6 +1,5 @@
 import QtQuick
 import Tafelo.Kit
-import Tafelo.Shell
 import Tafelo.Components
 
 // The update-soon card: a warning that "Schliessen" closes.
@@ -15,10 +14,7 @@ Item {
 
     UpdateSoonModel {
         id: model
-        services: AppServices
     }
-
-    Component.onCompleted: model.start()
 
     TapHandler {
         onTapped: root.forceActiveFocus()

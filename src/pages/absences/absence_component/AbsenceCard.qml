@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
-import Tafelo.Shell
 
 // The detail card of one absence record: course and teacher beside the status pill, date and
 // time below, and "Entschuldigen" for an absence unless the button is hidden.
@@ -20,12 +19,9 @@ Rectangle {
 
     AbsenceComponentModel {
         id: cardModel
-        services: AppServices
         absence: card.absence
         hideButton: card.hideButton
     }
-
-    Component.onDestruction: cardModel.maybeDispose()
 
     // A tap inside the card only takes the focus away.
     MouseArea {

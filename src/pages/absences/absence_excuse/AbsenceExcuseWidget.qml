@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Tafelo.Kit
 import Tafelo.Pages
-import Tafelo.Shell
 
 // The excuse sheet: SMS or e-mail, the parent's number or address, a message, and the button that
 // hands the composed message to the SMS or e-mail application. It stays open after sending.
@@ -19,11 +18,8 @@ Item {
 
     AbsenceExcuseModel {
         id: sheetModel
-        services: AppServices
         absence: sheet.absence
     }
-
-    Component.onDestruction: sheetModel.maybeDispose()
 
     Rectangle {
         anchors.fill: parent

@@ -16,7 +16,7 @@ TafeloPage {
 
     AbsencesModel {
         id: pageModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 
@@ -24,8 +24,6 @@ TafeloPage {
     AfterFirstFrame {
         onRan: pageModel.start()
     }
-
-    Component.onDestruction: pageModel.maybeDispose()
 
     NoPermissionComponentWidget {
         anchors.centerIn: parent

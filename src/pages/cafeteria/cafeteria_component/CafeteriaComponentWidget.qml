@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tafelo.Kit
 import Tafelo.Pages
-import Tafelo.Shell
 import Tafelo.Components
 
 // The lunch menu dialog: the day's meals from a lesson's lunch entry.
@@ -29,7 +28,6 @@ AnimateOnPageLoad {
 
     CafeteriaComponentModel {
         id: dialogModel
-        services: AppServices
         lunchMenuText: root.lunchMenu
     }
 

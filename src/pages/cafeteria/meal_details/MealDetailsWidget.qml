@@ -14,11 +14,8 @@ TafeloPage {
 
     MealDetailsModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     Flickable {
         id: scroller

@@ -14,11 +14,7 @@ TafeloPage {
 
     ZelvoGptModel {
         id: pageModel
-        services: AppServices
     }
-
-    Component.onCompleted: pageModel.start()
-    Component.onDestruction: pageModel.maybeDispose()
 
     AfterFirstFrame {
         onRan: pageModel.startCountDown()

@@ -12,11 +12,8 @@ TafeloPage {
 
     FullfetchPageModel {
         id: model
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: model.start()
 
     // The load starts once the first frame is out.
     AfterFirstFrame {

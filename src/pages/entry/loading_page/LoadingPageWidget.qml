@@ -12,10 +12,7 @@ TafeloPage {
 
     LoadingPageModel {
         id: model
-        services: AppServices
     }
-
-    Component.onCompleted: model.start()
 
     // The decision runs once the first frame is out.
     AfterFirstFrame {

@@ -14,14 +14,10 @@ TafeloPage {
 
     LoginModel {
         id: model
-        services: AppServices
         theme: VantorTheme
     }
 
-    Component.onCompleted: {
-        model.start();
-        emailField.forceActiveFocus();
-    }
+    Component.onCompleted: emailField.forceActiveFocus()
 
     // The opening action runs once the first frame is out, on every opening.
     AfterFirstFrame {

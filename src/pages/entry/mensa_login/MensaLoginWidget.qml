@@ -13,10 +13,7 @@ TafeloPage {
 
     MensaLoginModel {
         id: model
-        services: AppServices
     }
-
-    Component.onCompleted: model.start()
 
     EntryHeader {
         id: header

@@ -14,13 +14,9 @@ TafeloPage {
 
     ParentalCodeModel {
         id: model
-        services: AppServices
     }
 
-    Component.onCompleted: {
-        model.start();
-        emailField.forceActiveFocus();
-    }
+    Component.onCompleted: emailField.forceActiveFocus()
 
     EntryHeader {
         id: header

@@ -15,11 +15,8 @@ TafeloPage {
 
     AddExamModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     NoPermissionComponentWidget {
         anchors.top: root.titleBar.bottom

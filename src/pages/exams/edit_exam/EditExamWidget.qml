@@ -16,11 +16,8 @@ TafeloPage {
 
     EditExamModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     NoPermissionComponentWidget {
         anchors.top: root.titleBar.bottom

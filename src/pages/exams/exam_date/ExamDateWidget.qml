@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tafelo.Shell
 import Tafelo.Kit
 import Tafelo.Pages
 
@@ -16,11 +15,7 @@ Item {
 
     ExamDateModel {
         id: sheetModel
-        services: AppServices
     }
-
-    Component.onCompleted: sheetModel.start()
-    Component.onDestruction: sheetModel.maybeDispose()
 
     SoftShadow {
         anchors.fill: parent

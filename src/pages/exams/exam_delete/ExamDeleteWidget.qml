@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tafelo.Shell
 import Tafelo.Kit
 import Tafelo.Pages
 
@@ -19,14 +18,10 @@ Item {
 
     ExamDeleteModel {
         id: dialogModel
-        services: AppServices
         exam: root.exam
         isSemester: root.isSemester
         entryId: root.entryId
     }
-
-    Component.onCompleted: dialogModel.start()
-    Component.onDestruction: dialogModel.maybeDispose()
 
     SoftShadow {
         anchors.fill: card

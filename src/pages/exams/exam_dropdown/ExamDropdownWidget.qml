@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tafelo.Shell
 import Tafelo.Kit
 import Tafelo.Pages
 
@@ -20,14 +19,10 @@ Item {
 
     ExamDropdownModel {
         id: popupModel
-        services: AppServices
         title: root.title
         exam: root.exam
         isSemester: root.isSemester
     }
-
-    Component.onCompleted: popupModel.start()
-    Component.onDestruction: popupModel.maybeDispose()
 
     component ActionButton: VantorIconButton {
         Layout.alignment: Qt.AlignHCenter

@@ -12,11 +12,8 @@ TafeloPage {
 
     Exams2CopyModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     ExamListHeader {
         id: header

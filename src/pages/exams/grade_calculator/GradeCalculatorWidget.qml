@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Tafelo.Shell
 import Tafelo.Kit
 import Tafelo.Pages
 
@@ -20,17 +19,12 @@ Item {
 
     GradeCalculatorModel {
         id: sheetModel
-        services: AppServices
         average: root.average
         averageCounter: root.averageCounter
         weightAverage: root.weightAverage
     }
 
-    Component.onCompleted: {
-        sheetModel.start();
-        desiredField.forceActiveFocus();
-    }
-    Component.onDestruction: sheetModel.maybeDispose()
+    Component.onCompleted: desiredField.forceActiveFocus()
 
     component Label: InfoText {
         font: VantorTheme.bodyMedium.font

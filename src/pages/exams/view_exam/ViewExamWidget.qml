@@ -16,11 +16,8 @@ TafeloPage {
 
     ViewExamModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     readonly property real cardWidth: Math.min(width - 48, 600)
 

@@ -18,11 +18,8 @@ TafeloPage {
 
     EditCourseModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     component FormCard: Rectangle {
         Layout.alignment: Qt.AlignHCenter

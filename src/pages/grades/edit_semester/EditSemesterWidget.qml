@@ -19,11 +19,8 @@ TafeloPage {
 
     EditSemesterModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     component FieldBox: Rectangle {
         Layout.fillWidth: true

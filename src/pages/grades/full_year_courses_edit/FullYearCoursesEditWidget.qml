@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tafelo.Shell
 import Tafelo.Kit
 import Tafelo.Pages
 
@@ -21,15 +20,11 @@ Item {
 
     FullYearCoursesEditModel {
         id: dialogModel
-        services: AppServices
         entryId: root.entryId
         mismatches: root.mismatches
         semester1Name: root.semester1Name
         semester2Name: root.semester2Name
     }
-
-    Component.onCompleted: dialogModel.start()
-    Component.onDestruction: dialogModel.maybeDispose()
 
     // The rows are built in the first frame and report after it.
     AfterFirstFrame {

@@ -14,11 +14,8 @@ TafeloPage {
 
     GradePageInspoModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     Rectangle {
         id: header

@@ -17,15 +17,13 @@ TafeloPage {
 
     GradesModel {
         id: pageModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 
     AfterFirstFrame {
         onRan: pageModel.start()
     }
-
-    Component.onDestruction: pageModel.maybeDispose()
 
     VantorIconButton {
         id: back

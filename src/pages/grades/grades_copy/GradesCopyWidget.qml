@@ -17,15 +17,13 @@ TafeloPage {
 
     GradesCopyModel {
         id: pageModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 
     AfterFirstFrame {
         onRan: pageModel.start()
     }
-
-    Component.onDestruction: pageModel.maybeDispose()
 
     NoPermissionComponentWidget {
         anchors.left: parent.left

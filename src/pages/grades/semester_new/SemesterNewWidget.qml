@@ -17,11 +17,8 @@ TafeloPage {
 
     SemesterNewModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     Item {
         id: column

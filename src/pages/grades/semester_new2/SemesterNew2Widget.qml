@@ -15,11 +15,8 @@ TafeloPage {
 
     SemesterNew2Model {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     TextField {
         id: search

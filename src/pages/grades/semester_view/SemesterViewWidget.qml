@@ -17,7 +17,7 @@ TafeloPage {
 
     SemesterViewModel {
         id: pageModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 

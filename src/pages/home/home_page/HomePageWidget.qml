@@ -16,7 +16,7 @@ TafeloPage {
 
     HomePageModel {
         id: homeModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 
@@ -24,8 +24,6 @@ TafeloPage {
     AfterFirstFrame {
         onRan: homeModel.start()
     }
-
-    Component.onDestruction: homeModel.maybeDispose()
 
     NoPermissionComponentTimetableWidget {
         anchors.fill: parent

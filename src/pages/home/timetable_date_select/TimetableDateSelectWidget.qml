@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tafelo.Shell
 import Tafelo.Kit
 import Tafelo.Pages
 
@@ -15,10 +14,7 @@ Item {
 
     TimetableDateSelectModel {
         id: sheetModel
-        services: AppServices
     }
-
-    Component.onDestruction: sheetModel.maybeDispose()
 
     Rectangle {
         anchors.fill: parent

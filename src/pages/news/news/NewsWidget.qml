@@ -14,7 +14,7 @@ TafeloPage {
 
     NewsModel {
         id: pageModel
-        services: AppServices
+        autoStart: false
         pageArguments: root.pageArguments
     }
 
@@ -22,8 +22,6 @@ TafeloPage {
     AfterFirstFrame {
         onRan: pageModel.start()
     }
-
-    Component.onDestruction: pageModel.maybeDispose()
 
     ColumnLayout {
         anchors.fill: parent

@@ -18,12 +18,8 @@ TafeloPage {
 
     ParentalControlModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
-    Component.onDestruction: pageModel.maybeDispose()
 
     AfterFirstFrame {
         onRan: pageModel.afterFirstFrame()

@@ -17,12 +17,8 @@ TafeloPage {
 
     ParentalControlEditModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
-    Component.onDestruction: pageModel.maybeDispose()
 
     NoPermissionComponentWidget {
         anchors.centerIn: parent

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tafelo.Kit
-import Tafelo.Shell
 import Tafelo.Pages
 
 // The feedback sheet: a kind, a description and "Senden".
@@ -19,11 +18,7 @@ Item {
 
     FeatureRequestModel {
         id: sheetModel
-        services: AppServices
     }
-
-    Component.onCompleted: sheetModel.start()
-    Component.onDestruction: sheetModel.maybeDispose()
 
     // Rounded at the top only: the lower corners are covered.
     Rectangle {

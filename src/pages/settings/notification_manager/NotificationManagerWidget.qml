@@ -18,11 +18,8 @@ TafeloPage {
 
     NotificationManagerModel {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     Flickable {
         anchors {

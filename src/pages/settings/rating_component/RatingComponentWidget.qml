@@ -1,6 +1,5 @@
 import QtQuick
 import Tafelo.Kit
-import Tafelo.Shell
 import Tafelo.Pages
 
 // The rating card: "Bewerten" opens the rating page and the card stays; "Hier bleiben" closes it.
@@ -15,11 +14,7 @@ Item {
 
     RatingComponentModel {
         id: model
-        services: AppServices
     }
-
-    Component.onCompleted: model.start()
-    Component.onDestruction: model.maybeDispose()
 
     TapHandler {
         onTapped: root.forceActiveFocus()

@@ -15,11 +15,8 @@ TafeloPage {
 
     Settings2Model {
         id: pageModel
-        services: AppServices
         pageArguments: root.pageArguments
     }
-
-    Component.onCompleted: pageModel.start()
 
     AfterFirstFrame {
         onRan: pageModel.firstFrame()
