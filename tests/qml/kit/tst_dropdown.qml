@@ -105,6 +105,24 @@ Item {
             tryVerify(() => !box.popup.visible);
         }
 
+        // Opened from the keyboard, the menu shows which entry the arrow keys have reached.
+        function test_theEntryTheArrowKeysReachShows() {
+            driver.setChoice("Bern");
+            const dropdown = make();
+            const box = findChild(dropdown, "box");
+            box.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Space);
+            tryVerify(() => box.popup.opened);
+            keyClick(Qt.Key_Down);
+            const list = box.popup.contentItem;
+            let entry = null;
+            tryVerify(() => (entry = list.itemAtIndex(1)) !== null);
+            verify(entry.highlighted);
+            verify(!list.itemAtIndex(0).highlighted);
+            keyClick(Qt.Key_Return);
+            compare(driver.choice.value, "Zürich");
+        }
+
         function test_anEmptyListOpensNothing() {
             driver.setChoice(undefined);
             const dropdown = make([]);
