@@ -106,11 +106,10 @@ Rectangle {
         delegate: ItemDelegate {
             id: entry
             required property string modelData
-            required property int index
             objectName: "option_" + modelData
             text: modelData
             // The entry the arrow keys reach shows, as the pointer's does.
-            highlighted: box.highlightedIndex === index
+            highlighted: ListView.isCurrentItem
             Accessible.name: modelData
             width: ListView.view ? ListView.view.width : 0
             height: 48
