@@ -8,6 +8,7 @@
 #include "backend/push_notifications/push_notifications_handler.h"
 #include "backend_addresses.h"
 #include "custom_code/actions/app_lifecycle_observer.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "pages/pages.h"
 #include "shell/app_services.h"
 #include "shell/single_instance.h"
@@ -82,7 +83,7 @@ int main(int argc, char *argv[]) {
     AppStateNotifier notifier;
     PageRegistry pages = AppServices::pageRegistry();
     registerPages(pages);
-    VTRouter router(&notifier, std::move(pages));
+    VTRouter router(&notifier, appRoutes(), std::move(pages));
     SnackBarService snackBars;
     UrlLauncher urlLauncher(&snackBars);
 

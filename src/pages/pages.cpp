@@ -1,6 +1,6 @@
 #include "pages/pages.h"
 
-#include "vantor/nav/route_table.h"
+#include "custom_code/navigation/route_table.h"
 
 #include <QFile>
 

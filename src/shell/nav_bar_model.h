@@ -1,7 +1,7 @@
 #pragma once
 
+#include "custom_code/navigation/route_resolution.h"
 #include "vantor/nav/page_arguments.h"
-#include "vantor/nav/route_resolution.h"
 
 #include <QObject>
 #include <QUrl>

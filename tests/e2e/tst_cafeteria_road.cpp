@@ -2,6 +2,7 @@
 #include "auth/app_state_notifier.h"
 #include "backend/api_requests/api_calls.h"
 #include "cafeteria_component_model.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "dev_backend.h"
 #include "lunch_menu_dialog.h"
 #include "meal_details_model.h"
@@ -231,7 +232,7 @@ private:
     MemoryCredentialStore m_credentials;
     VTAppState m_state{m_prefs, m_credentials};
     AppStateNotifier m_notifier;
-    VTRouter m_router{&m_notifier, [] {
+    VTRouter m_router{&m_notifier, appRoutes(), [] {
                           PageRegistry registry = AppServices::pageRegistry();
                           registerPages(registry);
                           return registry;

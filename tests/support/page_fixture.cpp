@@ -1,6 +1,7 @@
 #include "page_fixture.h"
 
 #include "app_state_fields.h"
+#include "custom_code/navigation/route_resolution.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -54,7 +55,7 @@ PageFixture::PageFixture(Backend backend, DevBackendOptions backendOptions, Page
     , state((prefs.load(), prefs), credentials)
     , server(std::move(backendOptions))
     , api(network)
-    , router(&notifier, std::move(pages))
+    , router(&notifier, appRoutes(), std::move(pages))
     , analytics(sink, [] { return u"unset"_s; })
     , cloudApp(listeningCloudApp(server, api))
     , auth(&cloudApp, credentials, &snackBars)

@@ -1,7 +1,7 @@
 #include "backend/push_notifications/parameter_data.h"
 
+#include "custom_code/navigation/route_table.h"
 #include "vantor/nav/get_parameter.h"
-#include "vantor/nav/route_table.h"
 
 namespace {
 bool takenFromNotification(ParamType kind) {

@@ -18,9 +18,10 @@ QString shownLocation(const QString &location) {
 
 } // namespace
 
-VTRouter::VTRouter(RouteGuard *guard, PageRegistry pages, QObject *parent)
+VTRouter::VTRouter(RouteGuard *guard, Routes routes, PageRegistry pages, QObject *parent)
     : QAbstractListModel(parent)
     , m_guard(guard)
+    , m_routes(std::move(routes))
     , m_pages(std::move(pages)) {
     connect(m_guard, &RouteGuard::changed, this, &VTRouter::refresh);
     append(makePageEntry(u"/"_s, {}));
@@ -35,7 +36,7 @@ VTRouter::Entry VTRouter::makePageEntry(const QString &location, const ParamMap 
     entry.id = m_nextId++;
     entry.location = location;
     entry.extraMap = extraMap;
-    entry.resolved = resolveLocation(location, extraMap, m_guard->loggedIn());
+    entry.resolved = m_routes.resolve(location, extraMap, m_guard->loggedIn());
     entry.arguments = makePage(entry.resolved.page, this);
     if (!entry.resolved.matched)
         qCDebug(lcRouter) << "no route for" << shownLocation(location);
@@ -50,7 +51,7 @@ void VTRouter::go(const QString &location, const ParamMap &extraMap) {
 
 void VTRouter::goNamed(const QString &routeName, const QMap<QString, QString> &queryParameters,
                        const ParamMap &extraMap) {
-    if (const auto location = locationFor(routeName, queryParameters))
+    if (const auto location = m_routes.locationOf(routeName, queryParameters))
         go(*location, extraMap);
     else
         qCWarning(lcRouter) << "unknown route" << routeName;
@@ -58,7 +59,7 @@ void VTRouter::goNamed(const QString &routeName, const QMap<QString, QString> &q
 
 void VTRouter::pushNamed(const QString &routeName, const QMap<QString, QString> &queryParameters,
                          const ParamMap &extraMap) {
-    const auto location = locationFor(routeName, queryParameters);
+    const auto location = m_routes.locationOf(routeName, queryParameters);
     if (!location) {
         qCWarning(lcRouter) << "unknown route" << routeName;
         return;
@@ -69,7 +70,7 @@ void VTRouter::pushNamed(const QString &routeName, const QMap<QString, QString> 
 
 void VTRouter::pushNamedInPlaceOf(const QStringList &closedRoutes, const QString &routeName,
                                   const QMap<QString, QString> &queryParameters, const ParamMap &extraMap) {
-    const auto location = locationFor(routeName, queryParameters);
+    const auto location = m_routes.locationOf(routeName, queryParameters);
     if (!location) {
         qCWarning(lcRouter) << "unknown route" << routeName;
         return;
@@ -199,7 +200,7 @@ void VTRouter::refresh() {
         Entry &entry = m_entries[row];
         if (entry.kind != EntryKind::Page)
             continue;
-        ResolvedRoute resolved = resolveLocation(entry.location, entry.extraMap, m_guard->loggedIn());
+        ResolvedRoute resolved = m_routes.resolve(entry.location, entry.extraMap, m_guard->loggedIn());
         if (resolved == entry.resolved)
             continue;
         const bool samePageClass = resolved.page.pageName == entry.resolved.page.pageName;

@@ -3,7 +3,7 @@
 #include "vantor/nav/page_arguments.h"
 #include "vantor/nav/page_registry.h"
 #include "vantor/nav/route_guard.h"
-#include "vantor/nav/route_resolution.h"
+#include "vantor/nav/routes.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -49,7 +49,7 @@ public:
         TransitionDurationRole,
     };
 
-    VTRouter(RouteGuard *guard, PageRegistry pages, QObject *parent = nullptr);
+    VTRouter(RouteGuard *guard, Routes routes, PageRegistry pages, QObject *parent = nullptr);
 
     QUrl placeholderUrl() const { return m_pages.placeholder; }
     // A shown page of that class with those parameters, owned by parent.
@@ -118,6 +118,7 @@ private:
     bool isCovered(int row) const;
 
     RouteGuard *m_guard;
+    Routes m_routes;
     QList<Entry> m_entries;
     PageRegistry m_pages;
     int m_nextId = 1;

@@ -1,6 +1,7 @@
 #include "app_state.h"
 #include "auth/app_state_notifier.h"
 #include "coach_mark_controller.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "dev_backend.h"
 #include "memory_credential_store.h"
 #include "pages/pages.h"
@@ -87,7 +88,7 @@ struct EntryServices {
     DevBackend server;
     quint16 port = server.listenOnLoopback(0);
     AppStateNotifier notifier;
-    VTRouter router{&notifier, AppServices::pageRegistry()};
+    VTRouter router{&notifier, appRoutes(), AppServices::pageRegistry()};
     SnackBarService snackBars;
     RecordingLauncher launcher;
     AppServices services{AppContext{.appState = &state,

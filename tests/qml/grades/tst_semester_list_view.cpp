@@ -1,7 +1,7 @@
 // The semester list as shown: what the search leaves and which semester a tap opens.
 #include "app_state.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "shown_pages.h"
-#include "vantor/nav/route_resolution.h"
 #include "vantor/nav/vt_router.h"
 
 #include <QQmlExtensionPlugin>

@@ -3,6 +3,7 @@
 #include "auth/app_state_notifier.h"
 #include "choice_controllers.h"
 #include "components/cards/no_permission_component_models.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "pending_action.h"
 #include "recording_analytics_sink.h"
 #include "vantor/nav/vt_router.h"
@@ -89,7 +90,7 @@ private:
     RecordingAnalyticsSink m_sink;
     AnalyticsLogger m_analytics{m_sink, {}};
     AppStateNotifier m_notifier;
-    VTRouter m_router{&m_notifier, {}};
+    VTRouter m_router{&m_notifier, appRoutes(), {}};
     NoPermissionComponentModel *m_noPermission =
         createNoPermissionComponentModel(&m_router, &m_analytics, this);
     NoPermissionComponentTimetableModel *m_noPermissionTimetable =

@@ -1,4 +1,5 @@
 #include "auth/app_state_notifier.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "shell/app_services.h"
 
 #include <QQmlContext>
@@ -63,7 +64,7 @@ public slots:
 
 private:
     AppStateNotifier m_notifier;
-    VTRouter m_router{&m_notifier, testPages()};
+    VTRouter m_router{&m_notifier, appRoutes(), testPages()};
     SnackBarService m_snackBars;
     AppServices m_services{
         AppContext{.router = &m_router, .notifier = &m_notifier, .snackBars = &m_snackBars}};

@@ -2,6 +2,7 @@
 #include "app_state.h"
 #include "auth/app_state_notifier.h"
 #include "backend/analytics/analytics_logger.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "memory_credential_store.h"
 #include "recording_analytics_sink.h"
 #include "recording_server.h"
@@ -53,7 +54,7 @@ struct ActionsFixture {
     QNetworkAccessManager network;
     ApiManager api{network};
     AppStateNotifier notifier;
-    VTRouter router{&notifier, {}};
+    VTRouter router{&notifier, appRoutes(), {}};
     SnackBarService snackBars;
     RecordingAnalyticsSink sink;
     AnalyticsLogger logger{sink, [] { return QString(); }};

@@ -1,5 +1,5 @@
+#include "custom_code/navigation/route_table.h"
 #include "pages/pages.h"
-#include "vantor/nav/route_table.h"
 
 #include <QDir>
 #include <QFile>

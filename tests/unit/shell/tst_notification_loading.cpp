@@ -1,4 +1,5 @@
 #include "auth/app_state_notifier.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "shell/app_services.h"
 
 #include <QSignalSpy>
@@ -23,7 +24,7 @@ private slots:
     // The views show the loading look exactly while the tapped notification's page is opened.
     void loadingLookWhileThePageOpens() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, AppServices::pageRegistry());
+        VTRouter router(&notifier, appRoutes(), AppServices::pageRegistry());
         AppServices services(AppContext{.router = &router, .notifier = &notifier});
         TappedMessages messages;
         PushNotificationsHandler handler(messages, router);

@@ -1,5 +1,6 @@
 #include "auth/app_state_notifier.h"
 #include "backend/push_notifications/push_notifications_handler.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "debug_capture.h"
 #include "vantor/nav/vt_router.h"
 
@@ -87,7 +88,7 @@ private slots:
         QFETCH(QStringList, lines);
 
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         FakeMessageSource source;
         source.initial = taps.first();
         PushNotificationsHandler handler(source, router);

@@ -1,5 +1,6 @@
 #include "auth/app_state_notifier.h"
 #include "components/cards/no_permission_component_models.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "recording_analytics_sink.h"
 #include "vantor/nav/vt_router.h"
 
@@ -16,7 +17,7 @@ private slots:
         AnalyticsLogger analytics(sink, {});
         AppStateNotifier notifier;
         notifier.update({true, u"uid"_s, u"student@example.ch"_s});
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         router.pushNamed(u"Absences"_s);
 
         auto *model = createNoPermissionComponentModel(&router, &analytics, this);
@@ -34,7 +35,7 @@ private slots:
         AnalyticsLogger analytics(sink, {});
         AppStateNotifier notifier;
         notifier.update({true, u"uid"_s, u"student@example.ch"_s});
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
 
         auto *model = createNoPermissionComponentTimetableModel(&router, &analytics, this);
         model->onOpenCafeteriaTap();
@@ -48,7 +49,7 @@ private slots:
 
     void aPageModelsCardModelOutlivesTheCard() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         CollectionOffSink sink;
         AnalyticsLogger analytics(sink, {});
         QObject page;

@@ -1,4 +1,5 @@
 #include "auth/app_state_notifier.h"
+#include "custom_code/navigation/route_resolution.h"
 #include "debug_capture.h"
 #include "vantor/nav/vt_router.h"
 
@@ -25,7 +26,7 @@ class TestVTRouter : public QObject {
 private slots:
     void startsOnTheStartRoute() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         QCOMPARE(router.rowCount(), 1);
         QCOMPARE(router.location(), u"/"_s);
         QVERIFY(!router.canPop());
@@ -33,7 +34,7 @@ private slots:
 
     void signInRefreshesTheStartRoute() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         QCOMPARE(pageAt(router, 0), u"LoginWidget"_s);
         notifier.update({true, u"uid"_s, u"a@b.ch"_s});
         QCOMPARE(pageAt(router, 0), u"HomePageWidget"_s);
@@ -42,7 +43,7 @@ private slots:
 
     void pushPopAndSafePop() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         router.pushNamed(u"News"_s);
         QVERIFY(router.canPop());
         QCOMPARE(router.location(), u"/news"_s);
@@ -59,7 +60,7 @@ private slots:
 
     void dialogStaysBeneathAPushedPageAndGivesItsResult() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         std::optional<QVariant> result;
         auto task = router.showDialog(QUrl(u"qrc:/Dialog.qml"_s));
         auto done = task.then([&](const QVariant &value) { result = value; });
@@ -80,7 +81,7 @@ private slots:
 
     void goRemovesOpenDialogs() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         std::optional<QVariant> result;
         auto task = router.showBottomSheet(QUrl(u"qrc:/Sheet.qml"_s));
         auto done = task.then([&](const QVariant &value) { result = value; });
@@ -93,7 +94,7 @@ private slots:
 
     void unknownRouteNamesChangeNothing() {
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         router.pushNamed(u"/etc/passwd"_s);
         router.goNamed(u"Nope"_s);
         QCOMPARE(router.rowCount(), 1);
@@ -116,7 +117,7 @@ private slots:
         const auto resetRules = qScopeGuard([] { QLoggingCategory::setFilterRules({}); });
         DebugCapture capture;
         AppStateNotifier notifier;
-        VTRouter router(&notifier, {});
+        VTRouter router(&notifier, appRoutes(), {});
         notifier.update({true, u"uid"_s, u"a@b.ch"_s});
         notifier.stopShowingSplashImage();
         const QString exam = u"{\"title\":\"Vortrag\",\"value\":\"5.5\",\"notes\":\"Kapitel\"}"_s;

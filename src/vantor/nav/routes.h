@@ -1,10 +1,13 @@
 #pragma once
 
 #include "vantor/json/json_value.h"
-#include "vantor/nav/route_table.h"
-#include "vantor/nav/vt_parameters.h"
+#include "vantor/nav/param_value.h"
 
+#include <QMap>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // A page to show: its class name and its constructor parameters by name (null: none).
 struct PageSpec {
@@ -25,13 +28,11 @@ struct ResolvedRoute {
     friend bool operator==(const ResolvedRoute &, const ResolvedRoute &) = default;
 };
 
-// The page a shell tab shows when nothing replaces it.
-PageSpec tabOwnPage(const QString &tabName);
-
-ResolvedRoute resolveRoute(const VTRoute &route, const VTParameters &parameters, bool loggedIn);
-
-// A location is a path with an optional percent-encoded query ("/homePage?rows=12").
-ResolvedRoute resolveLocation(const QString &location, const ParamMap &extraMap, bool loggedIn);
-
-// The location of a named route with its query parameters; none for an unknown name.
-std::optional<QString> locationFor(const QString &routeName, const QMap<QString, QString> &queryParameters);
+// The application's routes as the router asks them: what a location shows (depending on whether
+// someone is signed in), and the location of a named route with its query values (none for an
+// unknown name).
+struct Routes {
+    std::function<ResolvedRoute(const QString &location, const ParamMap &extraMap, bool loggedIn)> resolve;
+    std::function<std::optional<QString>(const QString &routeName, const QMap<QString, QString> &query)>
+        locationOf;
+};

@@ -1,4 +1,4 @@
-#include "vantor/nav/route_resolution.h"
+#include "custom_code/navigation/route_resolution.h"
 
 #include <QTest>
 

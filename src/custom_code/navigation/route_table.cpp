@@ -1,4 +1,4 @@
-#include "vantor/nav/route_table.h"
+#include "custom_code/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 

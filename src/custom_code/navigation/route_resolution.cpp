@@ -1,4 +1,4 @@
-#include "vantor/nav/route_resolution.h"
+#include "custom_code/navigation/route_resolution.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -93,4 +93,8 @@ std::optional<QString> locationFor(const QString &routeName, const QMap<QString,
         separator = u"&"_s;
     }
     return location;
+}
+
+Routes appRoutes() {
+    return {resolveLocation, locationFor};
 }
