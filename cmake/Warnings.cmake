@@ -20,6 +20,11 @@ function(tafelo_warn_in_own_sources)
         return()
     endif()
     set(flags -Wall -Wextra -Wshadow)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # g++ 12 at -O3 warns of overlapping copies inside std::string's own code (a known false
+        # alarm of that release), which stops a Release build with warnings as errors.
+        list(APPEND flags -Wno-restrict)
+    endif()
     if(TAFELO_WARNINGS_AS_ERRORS)
         list(APPEND flags -Werror)
     endif()
