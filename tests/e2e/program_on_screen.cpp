@@ -61,16 +61,29 @@ bool ProgramOnScreen::start(QSize windowSize) {
     env.insert(u"TAFELO_DEV_BACKEND"_s, m_backend->baseUrl());
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
-    // Qt's own option for the first window's size, so the page opens in its layout for that width.
-    m_program.start(QStringLiteral(TAFELO_DEV_BINARY),
-                    {u"-geometry"_s, u"%1x%2+0+0"_s.arg(windowSize.width()).arg(windowSize.height())});
-    if (!m_program.waitForStarted())
-        return failed(u"start "_s + m_program.program() + u": "_s + m_program.errorString());
-    m_launched = true;
-    // The start-up (its credential-store reads included) may be slow on a busy machine; it ends
-    // with the first page of the route shown.
-    return findWindow(60000) && xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) &&
-           shows("tafelo.router: showing \"", 60000);
+    // On a loaded machine the program's first connection to a display that answers xdotool is
+    // now and then refused ("could not connect to display"). The cause lies outside the program,
+    // so such a start is tried again, and said so.
+    for (int attempt = 1;; ++attempt) {
+        // Qt's own option for the first window's size, so the page opens in its layout for that
+        // width.
+        m_program.start(QStringLiteral(TAFELO_DEV_BINARY),
+                        {u"-geometry"_s, u"%1x%2+0+0"_s.arg(windowSize.width()).arg(windowSize.height())});
+        if (!m_program.waitForStarted())
+            return failed(u"start "_s + m_program.program() + u": "_s + m_program.errorString());
+        m_launched = true;
+        // The start-up (its credential-store reads included) may be slow on a busy machine.
+        if (findWindow(60000))
+            break;
+        const bool refused = m_program.state() == QProcess::NotRunning &&
+                             (m_output += m_program.readAll()).contains("could not connect to display");
+        if (!refused || attempt == 3)
+            return false;
+        qWarning("The display refused the program's connection; starting it again");
+        m_output.clear();
+    }
+    // The start ends with the first page of the route shown.
+    return xdotool({u"windowfocus"_s, u"--sync"_s, m_window}) && shows("tafelo.router: showing \"", 60000);
 }
 
 bool ProgramOnScreen::findWindow(int timeout) {

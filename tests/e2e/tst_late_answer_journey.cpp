@@ -41,8 +41,8 @@ private slots:
 
         run.forgetLog();
         QVERIFY(run.clickUntilShown(settingsTab, "page on screen \"Settings2Widget\""));
-        QVERIFY(run.click(logOutButton));
-        QVERIFY(run.shows("page on screen \"LoginWidget\""));
+        // A notice may float over the button until its time is up, and take the clicks meanwhile.
+        QVERIFY(run.clickUntilShown(logOutButton, "page on screen \"LoginWidget\""));
         QVERIFY(!filesUnder(run.dataFolder()).contains("Kurs_Anlass"));
 
         run.forgetLog();
