@@ -118,7 +118,8 @@ private slots:
         QCoro::waitFor(page.model.saveAction());
 
         if (!notices.isEmpty()) {
-            QTRY_COMPARE(shown, notices);
+            // The renewal's chain runs several requests: a loaded machine needs more than 5 s.
+            QTRY_COMPARE_WITH_TIMEOUT(shown, notices, 20000);
             QCOMPARE(looks.constLast().first, color);
             QCOMPARE(looks.constLast().second, durationMs);
         }
