@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo_account.h"
 #include "dev_backend.h"
 
 #include <QPoint>
@@ -8,6 +9,13 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+// Where the tab bar's tabs and the settings tab's log-out button stand in a window of 1280 by 800.
+namespace wideWindow {
+inline const QPoint absencesTab(640, 760);
+inline const QPoint settingsTab(1143, 760);
+inline const QPoint logOutButton(640, 693);
+} // namespace wideWindow
 
 // The program's development build on the virtual X display the test runs on (input cannot reach
 // an offscreen window from outside), driven by xdotool, against a local backend of the test's own

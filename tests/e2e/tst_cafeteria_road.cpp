@@ -3,6 +3,7 @@
 #include "backend/api_requests/api_calls.h"
 #include "cafeteria_component_model.h"
 #include "custom_code/navigation/route_resolution.h"
+#include "demo_account.h"
 #include "dev_backend.h"
 #include "lunch_menu_dialog.h"
 #include "meal_details_model.h"
@@ -35,8 +36,6 @@ Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString school = u"Gymnasium Münsterplatz"_s;
 
 // The application's window content: the navigation stack in the dark theme, phone sized.
 const QByteArray windowQml = R"(
@@ -86,7 +85,7 @@ private slots:
 
     // The sign-in page's "Mensa Menü", the school chosen before (preset), "Ansehen".
     void menuWithoutSignIn() {
-        m_state.setPreviousSchool(school);
+        m_state.setPreviousSchool(demoSchool);
         m_router.go(u"/"_s);
         tapWhenShown(textIs(u"Mensa Menü"_s));
         QTRY_COMPARE(m_router.location(), u"/mensaLogin"_s);
@@ -106,8 +105,8 @@ private slots:
     }
 
     void menuSignedIn() {
-        const ApiCallResponse login = QCoro::waitFor(LoginCall::call(
-            m_context.backend, school, u"lena.meier@gymi-muensterplatz.ch"_s, u"Tafelo-Demo-2026"_s));
+        const ApiCallResponse login =
+            QCoro::waitFor(LoginCall::call(m_context.backend, demoSchool, demoEmail, demoPassword));
         QCOMPARE(login.statusCode, 200);
         m_state.setAccess(QString::fromStdString(login.decodedBody->at("access").get<std::string>()));
         m_state.setIsNotFirstStart(true); // no first-start tour over the home page

@@ -8,9 +8,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString email = u"lena.meier@gymi-muensterplatz.ch"_s;
-const QString password = u"Tafelo-Demo-2026"_s;
-
 // Where the controls are, from the pages' fixed layout: the cafeteria entry's header is 210 high;
 // its centred panel's column starts 16 lower and holds, 8 apart, the school dropdown (60 high),
 // "Ansehen" (52 high, 8 down in a space of 64) and "Intranet Login" (52 high). The menu page's
@@ -97,9 +94,9 @@ private slots:
         // before the load comes to its end.
         run.backend().faults().set(u"/api/timetable"_s, Fault{.delay = 60s});
         QVERIFY(run.press({u"Tab"_s}));
-        QVERIFY(run.type(email));
+        QVERIFY(run.type(demoEmail));
         QVERIFY(run.press({u"Tab"_s}));
-        QVERIFY(run.type(password));
+        QVERIFY(run.type(demoPassword));
         QVERIFY(run.screenshot(u"first-start-07-sign-in-filled"_s));
         QVERIFY(run.press({u"Tab"_s, u"space"_s}));
 

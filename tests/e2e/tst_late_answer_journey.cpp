@@ -5,19 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString school = u"Gymnasium Münsterplatz"_s;
-const QString email = u"lena.meier@gymi-muensterplatz.ch"_s;
-const QString password = u"Tafelo-Demo-2026"_s;
-
-// Where the tab bar's tabs and the log-out button stand in a window of 1280 by 800.
-const QPoint absencesTab(640, 760);
-const QPoint settingsTab(1143, 760);
-const QPoint logOutButton(640, 693);
-
-} // namespace
-
 // The student opens the absences while the backend is slow to answer and logs out before it
 // does: the answer that comes afterwards leaves no trace of the student on the device.
 class TestLateAnswerJourney : public QObject {
@@ -30,19 +17,19 @@ private slots:
 
     void absencesAnsweredAfterTheLogOutAreDropped() {
         QVERIFY(run.startBackend());
-        QVERIFY(run.startAndSignIn(school, email, password));
+        QVERIFY(run.startAndSignIn(demoSchool, demoEmail, demoPassword));
         QVERIFY(run.shows("page on screen \"HomePageWidget\""));
         QVERIFY(filesUnder(run.dataFolder()).contains("Kurs_Anlass"));
 
         run.backend().faults().set(u"/api/absences"_s, Fault{.hold = true});
-        QVERIFY(run.clickUntilShown(absencesTab, "page on screen \"AbsencesWidget\""));
+        QVERIFY(run.clickUntilShown(wideWindow::absencesTab, "page on screen \"AbsencesWidget\""));
         QTRY_COMPARE_WITH_TIMEOUT(run.backend().heldCount(), 1, 15000);
         QVERIFY(run.screenshot(u"late_answer_absences_waiting"_s));
 
         run.forgetLog();
-        QVERIFY(run.clickUntilShown(settingsTab, "page on screen \"Settings2Widget\""));
+        QVERIFY(run.clickUntilShown(wideWindow::settingsTab, "page on screen \"Settings2Widget\""));
         // A notice may float over the button until its time is up, and take the clicks meanwhile.
-        QVERIFY(run.clickUntilShown(logOutButton, "page on screen \"LoginWidget\""));
+        QVERIFY(run.clickUntilShown(wideWindow::logOutButton, "page on screen \"LoginWidget\""));
         QVERIFY(!filesUnder(run.dataFolder()).contains("Kurs_Anlass"));
 
         run.forgetLog();

@@ -7,14 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString school = u"Gymnasium Münsterplatz"_s;
-const QString email = u"lena.meier@gymi-muensterplatz.ch"_s;
-const QString password = u"Tafelo-Demo-2026"_s;
-
-// Where the settings tab's controls stand in a window of 1280 by 800.
-const QPoint settingsTab(1143, 760);
+// Where the settings tab's grade switch stands in a window of 1280 by 800.
 const QPoint gradeSwitch(892, 158);
-const QPoint logOutButton(640, 693);
 
 } // namespace
 
@@ -30,11 +24,11 @@ private slots:
 
     void signInSwitchLogOutAndStartAgain() {
         QVERIFY(run.startBackend());
-        QVERIFY(run.startAndSignIn(school, email, password));
+        QVERIFY(run.startAndSignIn(demoSchool, demoEmail, demoPassword));
         QVERIFY(run.shows("page on screen \"HomePageWidget\""));
 
         // A dialog the home page may offer is closed by the first click beside it.
-        QVERIFY(run.clickUntilShown(settingsTab, "page on screen \"Settings2Widget\""));
+        QVERIFY(run.clickUntilShown(wideWindow::settingsTab, "page on screen \"Settings2Widget\""));
         QVERIFY(run.answered(u"/api/notifications/status"_s, 200));
         const bool gradeWas = run.backend().state().gradeNotifications;
         run.forgetLog();
@@ -45,13 +39,13 @@ private slots:
 
         // The notice floats over the button until its time is up, and takes the clicks meanwhile.
         run.forgetLog();
-        QVERIFY(run.clickUntilShown(logOutButton, "page on screen \"LoginWidget\""));
+        QVERIFY(run.clickUntilShown(wideWindow::logOutButton, "page on screen \"LoginWidget\""));
         QVERIFY(run.answered(u"/api/logout"_s, 200));
         run.stop();
 
         PreferencesStore stored(run.dataFolder());
         stored.load();
-        QCOMPARE(stored.value(u"vt_previousUser"_s), std::optional<PreferenceValue>(email));
+        QCOMPARE(stored.value(u"vt_previousUser"_s), std::optional<PreferenceValue>(demoEmail));
         QCOMPARE(stored.value(u"vt_GradeNotification"_s), std::optional<PreferenceValue>(false));
 
         QVERIFY(run.startBackend());

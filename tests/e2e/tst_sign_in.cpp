@@ -6,14 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString school = u"Gymnasium Münsterplatz"_s;
-const QString email = u"lena.meier@gymi-muensterplatz.ch"_s;
-const QString password = u"Tafelo-Demo-2026"_s;
-
-} // namespace
-
 // The demo student signs in with the school and e-mail of an earlier sign-in preset, and the
 // next start, against a new backend from the kept state, skips the sign-in.
 class TestSignIn : public QObject {
@@ -36,7 +28,7 @@ private slots:
         QVERIFY(run.startBackend());
 
         // The school and the e-mail of an earlier sign-in are preset; the password is typed.
-        QVERIFY(run.startAndSignIn(school, email, password));
+        QVERIFY(run.startAndSignIn(demoSchool, demoEmail, demoPassword));
 
         QVERIFY(run.shows("go \"/fullfetchPage\"\ntafelo.router: page on screen \"FullfetchPageWidget\""));
         QVERIFY(

@@ -14,20 +14,9 @@ if [ -z "$number" ]; then
     echo "The virtual X display (Xvfb) did not start" >&2
     exit 1
 fi
-# The number can come before the display takes connections (a program then printed "could not
-# connect to display"): wait until it answers.
-tries=0
-until DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -ge 50 ]; then
-        echo "The virtual X display :$number does not answer; the X server's output:" >&2
-        cat "$fifo_dir/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
 status=0
 DISPLAY=":$number" "$@" || status=$?
+# Whether the display outlived a failure tells a program's fault from the display's.
 if [ "$status" -ne 0 ]; then
     if DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
         echo "The virtual X display :$number still answers; the X server's output:" >&2

@@ -6,6 +6,7 @@
 #include "backend/api_requests/api_manager.h"
 #include "backend/cloud/firebase_auth_manager.h"
 #include "backend/cloud/firebase_cloud_accounts.h"
+#include "demo_account.h"
 #include "dev_backend.h"
 #include "memory_credential_store.h"
 #include "recording_analytics_sink.h"
@@ -92,8 +93,3 @@ private:
 #define QCOMPARE_JSON(actual, expected)                                                                      \
     QCOMPARE(QByteArray::fromStdString(writeJson(actual)),                                                   \
              QByteArray::fromStdString(writeJson(Json(expected))))
-
-inline const QString demoSchool = QStringLiteral("Gymnasium Münsterplatz");
-inline const QString demoEmail = QStringLiteral("lena.meier@gymi-muensterplatz.ch");
-inline const QString demoPassword = QStringLiteral("Tafelo-Demo-2026");
-inline const QString demoParentCode = QStringLiteral("482913");

@@ -1,5 +1,7 @@
 #include "screenshot_window.h"
 
+#include "navigation_window.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -9,14 +11,12 @@ using namespace Qt::StringLiterals;
 ScreenshotSession::ScreenshotSession(QString folder)
     : m_folder(std::move(folder)) {
     setUpLook();
-    m_fixture = std::make_unique<HomeViewFixture>();
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_window = openNavigationWindow(*m_engine, {}, true);
+    m_view = std::make_unique<SignedInWindow>(QSize(), nullptr, true);
 }
 
 void ScreenshotSession::save(const QString &name) const {
-    m_window->grabWindow().save(
-        u"%1/%2_%3x%4.png"_s.arg(m_folder, name).arg(m_window->width()).arg(m_window->height()));
+    window()->grabWindow().save(
+        u"%1/%2_%3x%4.png"_s.arg(m_folder, name).arg(window()->width()).arg(window()->height()));
 }
 
 void settle(QQuickWindow *window, int ms) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "home_fixture.h"
-#include "navigation_window.h"
+#include "signed_in_window.h"
 
-#include <QQmlApplicationEngine>
 #include <QString>
 
 #include <memory>
@@ -19,16 +17,14 @@ public:
     explicit ScreenshotSession(QString folder);
 
     // Null when the window could not be built.
-    QQuickWindow *window() const { return m_window; }
-    HomeViewFixture &fixture() { return *m_fixture; }
+    QQuickWindow *window() const { return m_view->window(); }
+    HomeViewFixture &fixture() { return m_view->fixture(); }
     // Saves the window as <folder>/<name>_<width>x<height>.png.
     void save(const QString &name) const;
 
 private:
     QString m_folder;
-    std::unique_ptr<HomeViewFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<SignedInWindow> m_view;
 };
 
 // Waits for the window to settle, then for one more frame.

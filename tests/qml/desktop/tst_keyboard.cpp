@@ -1,13 +1,12 @@
 // The pages as a keyboard drives them on a desktop: Tab and Shift+Tab reach the controls in
 // reading order, Enter and Space press them, Escape closes what a tap beside it closes, Tab leaves a
 // field of several lines, and the control that holds the focus shows it.
-#include "home_fixture.h"
 #include "navigation_window.h"
 #include "pages/pages.h"
 #include "quick_item_search.h"
+#include "signed_in_window.h"
 #include "vantor/nav/vt_router.h"
 
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -63,17 +62,13 @@ private slots:
     void initTestCase() { setUpLook(); }
 
     void init() {
-        m_fixture = std::make_unique<HomeViewFixture>();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = openNavigationWindow(*m_engine, {400, 800});
+        m_view = std::make_unique<SignedInWindow>(QSize(400, 800));
+        m_window = m_view->window();
         QVERIFY(m_window);
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
-    void cleanup() {
-        m_engine.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { m_view.reset(); }
 
     // keys: what is pressed, in order: a key's name, or "Tab>name" for Tab until the control of
     // that name holds the focus. Then: the control holding the focus (empty: not checked), the
@@ -139,7 +134,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, page);
         QFETCH(QStringList, dialogs);
-        VTRouter *router = m_fixture->services().router();
+        VTRouter *router = m_view->fixture().services().router();
         QMap<QString, QString> query;
         if (!argument.isEmpty())
             query.insert(argument.section(u'=', 0, 0), argument.section(u'=', 1));
@@ -183,7 +178,7 @@ private slots:
 
     // A field of several lines takes no tab character.
     void tabTypesNoTabIntoNotes() {
-        VTRouter *router = m_fixture->services().router();
+        VTRouter *router = m_view->fixture().services().router();
         router->goNamed(u"AddExam"_s, {{u"courseId"_s, u"7"_s}});
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"notesField"_s));
         QQuickItem *notes = findVisibleNamed(m_window->contentItem(), u"notesField"_s);
@@ -217,7 +212,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, argument);
         QFETCH(QString, loaded);
-        VTRouter *router = m_fixture->services().router();
+        VTRouter *router = m_view->fixture().services().router();
         QMap<QString, QString> query;
         if (!argument.isEmpty())
             query.insert(argument.section(u'=', 0, 0), argument.section(u'=', 1));
@@ -250,8 +245,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<HomeViewFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<SignedInWindow> m_view;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -1,14 +1,13 @@
 // How the kit and the pages look and behave on a desktop window: the faces the texts are drawn in,
 // the size of the busy rings, the wheel over a dialog, the scroll bar, the calculator's presets and
 // very long titles.
-#include "home_fixture.h"
 #include "navigation_window.h"
 #include "pages/pages.h"
 #include "quick_item_search.h"
+#include "signed_in_window.h"
 #include "vantor/nav/vt_router.h"
 
 #include <QFontInfo>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
@@ -67,16 +66,14 @@ private slots:
 
     void init() {
         m_now = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000);
-        m_fixture = std::make_unique<HomeViewFixture>(DevBackendOptions{}, [this] { return m_now; });
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = openNavigationWindow(*m_engine, {400, 800});
+        m_view = std::make_unique<SignedInWindow>(
+            QSize(400, 800),
+            std::make_unique<HomeViewFixture>(DevBackendOptions{}, [this] { return m_now; }));
+        m_window = m_view->window();
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
-    void cleanup() {
-        m_engine.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { m_view.reset(); }
 
     // Every text is drawn in one of the embedded faces, whatever weight it asks for.
     void textsUseTheEmbeddedFaces_data() {
@@ -99,7 +96,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, dialogArgument);
         QFETCH(QString, loaded);
-        VTRouter *router = m_fixture->services().router();
+        VTRouter *router = m_view->fixture().services().router();
         router->goNamed(route, query(argument));
         if (!dialog.isEmpty()) {
             const auto values = query(dialogArgument);
@@ -136,7 +133,7 @@ private slots:
     }
     void busyRingHasItsSize() {
         QFETCH(int, size);
-        QQmlComponent component(m_engine.get());
+        QQmlComponent component(&m_view->engine());
         component.setData(
             QByteArray("import QtQuick\nimport Tafelo.Kit\nMyCircularProgressIndicator { width: 100; "
                        "height: 100; size: ") +
@@ -158,7 +155,7 @@ private slots:
     // the page beneath as it is.
     void wheelOverADialogLeavesThePage() {
         m_window->resize(900, 450);
-        VTRouter *router = m_fixture->services().router();
+        VTRouter *router = m_view->fixture().services().router();
         router->goNamed(u"Settings2"_s);
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"logOutButton"_s));
         QQuickItem *page = findView(m_window, u"Settings2Widget"_s);
@@ -193,7 +190,7 @@ private slots:
     void scrollBarWarnsNothing() {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
         m_window->resize(900, 450);
-        m_fixture->services().router()->goNamed(u"Settings2"_s);
+        m_view->fixture().services().router()->goNamed(u"Settings2"_s);
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"logOutButton"_s));
         QQuickItem *page = findView(m_window, u"Settings2Widget"_s);
         QQuickItem *list =
@@ -218,7 +215,7 @@ private slots:
     void calculatorPresetsAreCentred() {
         QFETCH(QSize, size);
         m_window->resize(size);
-        VTRouter *router = m_fixture->services().router();
+        VTRouter *router = m_view->fixture().services().router();
         router->goNamed(u"Grades"_s);
         router->showBottomSheet(pageView(u"GradeCalculatorWidget"_s), {{u"average"_s, 4.5}});
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"preset_5.25"_s));
@@ -260,7 +257,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, argument);
         QFETCH(QString, text);
-        m_fixture->services().router()->goNamed(route, query(argument));
+        m_view->fixture().services().router()->goNamed(route, query(argument));
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), text));
         QQuickItem *title = findVisibleNamed(m_window->contentItem(), text);
         // Once laid out in its place.
@@ -274,8 +271,7 @@ private slots:
 
 private:
     QDateTime m_now;
-    std::unique_ptr<HomeViewFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<SignedInWindow> m_view;
     QQuickWindow *m_window = nullptr;
 };
 

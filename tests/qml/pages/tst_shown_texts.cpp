@@ -1,12 +1,11 @@
 // The texts a page shows in a window, and their colours: the labels that stay above filled fields,
 // what the notification options show with both groups off, and hints drawn as hints.
-#include "home_fixture.h"
 #include "navigation_window.h"
 #include "quick_item_search.h"
+#include "signed_in_window.h"
 #include "vantor/nav/vt_router.h"
 
 #include <QColor>
-#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -65,16 +64,12 @@ private slots:
     void initTestCase() { setUpLook(); }
 
     void init() {
-        m_fixture = std::make_unique<HomeViewFixture>();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = openNavigationWindow(*m_engine, {400, 800});
+        m_view = std::make_unique<SignedInWindow>(QSize(400, 800));
+        m_window = m_view->window();
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
-    void cleanup() {
-        m_engine.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { m_view.reset(); }
 
     // shown: the texts that show, each alone ("Name") or with its colour ("Name|#95a1ac");
     // exact: no other text shows on the page.
@@ -115,7 +110,7 @@ private slots:
         QFETCH(QString, view);
         QFETCH(QStringList, shown);
         QFETCH(bool, exact);
-        m_fixture->services().router()->goNamed(route, query);
+        m_view->fixture().services().router()->goNamed(route, query);
         QTRY_VERIFY(findView(m_window, view));
         const auto shownNow = [this, &view] {
             QStringList found;
@@ -133,8 +128,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<HomeViewFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<SignedInWindow> m_view;
     QQuickWindow *m_window = nullptr;
 };
 
