@@ -44,8 +44,6 @@ Item {
             if (overlay.barrierDismissible)
                 AppServices.router.closeEntry(overlay.entryId, undefined);
         }
-        Keys.onTabPressed: event => overlay.moveFocus(event, true)
-        Keys.onBacktabPressed: event => overlay.moveFocus(event, false)
 
         Loader {
             id: content
@@ -81,8 +79,20 @@ Item {
         return found;
     }
 
-    function moveFocus(event, forward) {
-        event.accepted = true;
+    // Tab and Shift+Tab reach the entry before its focused item: an item that takes the focus on
+    // Tab passes these keys along the window's focus chain itself, out of the entry.
+    Shortcut {
+        sequences: ["Tab"]
+        enabled: overlay.holds(overlay.Window.activeFocusItem)
+        onActivated: overlay.moveFocus(true)
+    }
+    Shortcut {
+        sequences: ["Backtab", "Shift+Tab"]
+        enabled: overlay.holds(overlay.Window.activeFocusItem)
+        onActivated: overlay.moveFocus(false)
+    }
+
+    function moveFocus(forward) {
         const list = overlay.controls();
         if (list.length === 0)
             return;

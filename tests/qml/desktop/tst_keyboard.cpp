@@ -122,6 +122,13 @@ private slots:
         QTest::newRow("rating dialog: Escape closes it")
             << u"HomePage"_s << u"isLoaded=true"_s << u"RatingComponentWidget"_s << u"Escape"_s << none
             << u"HomePageWidget"_s << QStringList();
+        QTest::newRow("rating dialog: Tab goes round its controls")
+            << u"HomePage"_s << u"isLoaded=true"_s << u"RatingComponentWidget"_s << u"Tab Tab Tab"_s
+            << u"rateButton"_s << u"HomePageWidget"_s << QStringList{u"RatingComponentWidget"_s};
+        QTest::newRow("rating dialog: Shift+Tab goes round the other way")
+            << u"HomePage"_s << u"isLoaded=true"_s << u"RatingComponentWidget"_s
+            << u"Backtab Backtab Backtab"_s << u"stayText"_s << u"HomePageWidget"_s
+            << QStringList{u"RatingComponentWidget"_s};
         QTest::newRow("update dialog: Escape leaves it")
             << u"HomePage"_s << u"isLoaded=true"_s << u"UpdateRequiredWidget"_s << u"Escape"_s << none
             << u"HomePageWidget"_s << QStringList{u"UpdateRequiredWidget"_s};
