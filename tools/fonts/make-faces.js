@@ -1,5 +1,6 @@
-// Writes the icon faces the build embeds into faces/, all as TrueType: Qt's Windows font database
-// loads no WOFF2, and the Material Icons package ships nothing else.
+// Writes the icon faces the build embeds into faces/ as sfnt faces, which Qt's Windows font
+// database loads (it loads no WOFF2, and the Material Icons package ships nothing else). A face
+// keeps the outlines its WOFF2 wraps, so it is named by them: .ttf for TrueType, .otf for CFF.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -14,7 +15,9 @@ async function main() {
     fs.mkdirSync(faces, {recursive: true});
     for (const name of compressed) {
         const woff2 = fs.readFileSync(path.join(modules, 'material-icons', 'iconfont', `${name}.woff2`));
-        fs.writeFileSync(path.join(faces, `${name}.ttf`), await wawoff2.decompress(woff2));
+        const face = Buffer.from(await wawoff2.decompress(woff2));
+        const suffix = face.subarray(0, 4).toString('latin1') === 'OTTO' ? 'otf' : 'ttf';
+        fs.writeFileSync(path.join(faces, `${name}.${suffix}`), face);
     }
     for (const name of trueType) {
         const source = path.join(modules, '@fortawesome', 'fontawesome-free', 'webfonts', `${name}.ttf`);
