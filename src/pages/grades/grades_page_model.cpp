@@ -142,16 +142,17 @@ void GradesPageModel::sort(bool compact) {
     VTAppState &state = *context().appState;
     Json sorted = state.Grades();
     sortListByStringOrNumber(sorted, m_sortReversed, m_sortByAverage);
-    state.setGrades(std::move(sorted));
-    followStore();
+    // Told to the area: a grades page beneath this one (opened from the semester list) shows the
+    // same list.
+    state.update([&state, &sorted] { state.setGrades(std::move(sorted)); });
 }
 
 void GradesPageModel::toggleHiding(bool compact) {
     const bool hiding = hidesCoursesWithoutAverage();
     log(hiding ? m_events.show[compact] : m_events.hide[compact]);
     log(u"Icon_update_app_state"_s);
-    context().appState->setIsNoGradeInvisible(!hiding);
-    followStore();
+    VTAppState &state = *context().appState;
+    state.update([&state, hiding] { state.setIsNoGradeInvisible(!hiding); });
 }
 
 void GradesPageModel::openSemesters(bool compact) {

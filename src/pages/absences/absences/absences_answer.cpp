@@ -13,7 +13,10 @@ std::optional<AbsencesAnswer> readAbsencesAnswer(const std::optional<Json> &body
 }
 
 void storeAbsencesAnswer(VTAppState &state, AbsencesAnswer answer) {
-    state.setAbsences(std::move(answer.absences));
-    state.setDelays(std::move(answer.other));
-    state.setAbsenceInfo(std::move(answer.info));
+    // Told to the area: the answer of a closed page's load belongs on the page opened since.
+    state.update([&state, &answer] {
+        state.setAbsences(std::move(answer.absences));
+        state.setDelays(std::move(answer.other));
+        state.setAbsenceInfo(std::move(answer.info));
+    });
 }

@@ -111,7 +111,7 @@ SharedLoad AbsencesModel::absencesLoad() {
     load.request = [context, requests, setLoading]() {
         return requestAbsences(context, ++*requests == 1, setLoading);
     };
-    load.store = [self, context](const ApiCallResponse &response) {
+    load.store = [context](const ApiCallResponse &response) {
         std::optional<AbsencesAnswer> answer = readAbsencesAnswer(response.decodedBody);
         if (!answer) {
             qDebug() << "Absences answer without its two lists; the stored ones stay";
@@ -119,8 +119,6 @@ SharedLoad AbsencesModel::absencesLoad() {
         }
         context.analytics->logFirebaseEvent(u"Absences_update_app_state"_s);
         storeAbsencesAnswer(*context.appState, std::move(*answer));
-        if (self)
-            self->followStore();
         return true;
     };
     // Shown only while the page is: an answer that arrives later is stored quietly.

@@ -96,7 +96,7 @@ SharedLoad NewsModel::newsLoad() {
     load.page = this;
     load.serial = m_loadSerial;
     load.request = [context]() { return requestNews(context); };
-    load.store = [self, context](const ApiCallResponse &response) {
+    load.store = [context](const ApiCallResponse &response) {
         const std::optional<Json> news = GetNewsCall::news(response.decodedBody);
         const std::optional<Json> places = readList(response.decodedBody, "$.info[0].places");
         if (!news || !places) {
@@ -104,10 +104,11 @@ SharedLoad NewsModel::newsLoad() {
             return false;
         }
         context.analytics->logFirebaseEvent(u"News_update_app_state"_s);
-        context.appState->setNews(*news);
-        context.appState->setNewsChoice(*places);
-        if (self)
-            self->rebuild();
+        // Told to the area: the answer of a closed page's load belongs on the page opened since.
+        context.appState->update([&context, &news, &places] {
+            context.appState->setNews(*news);
+            context.appState->setNewsChoice(*places);
+        });
         return true;
     };
     // Shown only while the page is: an answer that arrives later is stored quietly.

@@ -88,9 +88,12 @@ QCoro::Task<> SettingsPageModel::load() {
         const OptionalFlag grades = GetNotificationStatusCall::gradeStatus(status.decodedBody);
         const OptionalFlag timetable = GetNotificationStatusCall::timetableStatus(status.decodedBody);
         // An answer without both flags says nothing reliable: the stored flags stay.
+        // Told to the area: the options page, opened while the request ran, shows these flags.
         if (grades && timetable) {
-            ctx.appState->setGradeNotification(*grades);
-            ctx.appState->setTimetableNotification(*timetable);
+            ctx.appState->update([&] {
+                ctx.appState->setGradeNotification(*grades);
+                ctx.appState->setTimetableNotification(*timetable);
+            });
         }
         if (self)
             showStoredFlags();
@@ -147,10 +150,12 @@ QCoro::Task<> SettingsPageModel::switchMoved(Moved moved, bool value) {
     ctx.analytics->logFirebaseEvent(answer.succeeded() ? u"Switch_update_app_state"_s
                                                        : u"Switch_show_snack_bar"_s);
     if (answer.succeeded()) {
-        ctx.appState->setTimetableNotification(timetable);
-        // Switching timetable notifications off leaves the stored grade flag as it was.
-        if (isGrade || value)
-            ctx.appState->setGradeNotification(grade);
+        ctx.appState->update([&] {
+            ctx.appState->setTimetableNotification(timetable);
+            // Switching timetable notifications off leaves the stored grade flag as it was.
+            if (isGrade || value)
+                ctx.appState->setGradeNotification(grade);
+        });
         ctx.analytics->logFirebaseEvent(u"Switch_show_snack_bar"_s);
         ctx.snackBars->show({u"Updated"_s, NoticeKind::Success, 4000});
     } else {

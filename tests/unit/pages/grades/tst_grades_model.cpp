@@ -336,6 +336,33 @@ private slots:
                  u"GRADES_PAGE_Icon_mvisgmt9_ON_TAP"_s);
     }
 
+    // A grades page beneath another (the current semester opened from the semester list) shows
+    // what the top page's eye or sort stored.
+    void pageBeneathFollowsTheControls_data() {
+        QTest::addColumn<bool>("eye"); // else the sort
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("eye hides courses without average") << true << QStringList{u"B"_s};
+        QTest::newRow("sort by name, Z to A") << false << QStringList{u"B"_s, u"A"_s};
+    }
+
+    void pageBeneathFollowsTheControls() {
+        QFETCH(bool, eye);
+        QFETCH(QStringList, shown);
+        GradesFixture f;
+        f.page.state.setGrades(
+            Json::array({course("A", nullptr, {{"isNoCourseAvg", true}}), course("B", 4.0)}));
+        GradesModel beneath;
+        beneath.setContext(f.context);
+        GradesModel top;
+        top.setContext(f.context);
+        if (eye)
+            top.toggleHiding(false);
+        else
+            top.sort(false);
+        QCOMPARE(names(top), shown);
+        QCOMPARE(names(beneath), shown);
+    }
+
     void layoutRule_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");

@@ -1,6 +1,7 @@
 #include "demo_student.h"
 #include "notification_manager_model.h"
 #include "page_fixture.h"
+#include "settings_model.h"
 
 #include <QTest>
 
@@ -27,7 +28,27 @@ QList<bool> flagList(const QString &text) {
         flags.append(c == u'1');
     return flags;
 }
+
+// Timetable, then grade.
+QString masterText(bool timetable, bool grade) {
+    return QString(QChar(timetable ? u'1' : u'0')) + QChar(grade ? u'1' : u'0');
+}
+
+// The master switches as the view shows them: read again each time the model tells its view.
+struct ShownMasters {
+    QString text;
+    explicit ShownMasters(NotificationManagerModel &model) {
+        const auto read = [this, &model] { text = masterText(model.timetableMaster(), model.gradeMaster()); };
+        read();
+        QObject::connect(&model, &PageModel::changed, &model, read);
+    }
+};
+
+// The settings step whose answer arrives while the options page is open.
+enum class Held { StatusAnswer, SwitchAnswer };
 } // namespace
+
+Q_DECLARE_METATYPE(Held)
 
 class TestNotificationManager : public QObject {
     Q_OBJECT
@@ -133,6 +154,76 @@ private slots:
         QCOMPARE(fixture.sink.events,
                  (QStringList{u"NOTIFICATION_MANAGER_Switch_mo55droo_ON_"_s, u"Switch_update_app_state"_s,
                               u"Switch_update_app_state"_s}));
+    }
+
+    // The options page opened from the older settings page while its request runs: once the
+    // answer has stored the flags, the master switches show them, and "Speichern" sends the
+    // stored options and leaves the flags at the backend as they are.
+    void mastersFollowFlagsStoredWhileOpen_data() {
+        QTest::addColumn<Held>("held");
+        QTest::addColumn<QString>("opened");   // stored as the options page opens: timetable, grade
+        QTest::addColumn<QString>("answered"); // stored once the held answer has arrived
+        QTest::newRow("status: both on") << Held::StatusAnswer << u"00"_s << u"11"_s;
+        QTest::newRow("status: both off") << Held::StatusAnswer << u"11"_s << u"00"_s;
+        QTest::newRow("status: timetable on, grade off") << Held::StatusAnswer << u"01"_s << u"10"_s;
+        QTest::newRow("status: timetable off, grade on") << Held::StatusAnswer << u"10"_s << u"01"_s;
+        QTest::newRow("switch: grade on") << Held::SwitchAnswer << u"10"_s << u"11"_s;
+        QTest::newRow("switch: grade off") << Held::SwitchAnswer << u"11"_s << u"10"_s;
+        QTest::newRow("switch: timetable on") << Held::SwitchAnswer << u"01"_s << u"11"_s;
+        QTest::newRow("switch: timetable off") << Held::SwitchAnswer << u"11"_s << u"01"_s;
+    }
+
+    void mastersFollowFlagsStoredWhileOpen() {
+        QFETCH(Held, held);
+        QFETCH(QString, opened);
+        QFETCH(QString, answered);
+        PageFixture fixture;
+        QVERIFY(signInDemoStudent(fixture.context().backend, fixture.state));
+        fixture.router.goNamed(u"Settings"_s);
+        fixture.state.setTimetableNotification(opened[0] == u'1');
+        fixture.state.setGradeNotification(opened[1] == u'1');
+        SettingsModel settings;
+        settings.setContext(fixture.context());
+        settings.start();
+        if (held == Held::StatusAnswer) {
+            fixture.server.state().timetableNotifications = answered[0] == u'1';
+            fixture.server.state().gradeNotifications = answered[1] == u'1';
+            fixture.fault(u"/api/notifications/status"_s, Fault{.hold = true});
+            QCoro::connect(settings.load(), &settings, [] {});
+        } else {
+            fixture.server.state().timetableNotifications = opened[0] == u'1';
+            fixture.server.state().gradeNotifications = opened[1] == u'1';
+            QCoro::waitFor(settings.load());
+            fixture.fault(u"/api/notifications"_s, Fault{.hold = true});
+            const bool gradeMoves = opened[1] != answered[1];
+            QCoro::connect(gradeMoves ? settings.switchGrade(answered[1] == u'1')
+                                      : settings.switchTimetable(answered[0] == u'1'),
+                           &settings, [] {});
+        }
+        QTRY_COMPARE(fixture.server.heldCount(), 1);
+
+        settings.openNotificationManager();
+        NotificationManagerModel model;
+        model.setContext(fixture.context());
+        model.start();
+        const ShownMasters shown(model);
+        QCOMPARE(shown.text, opened);
+
+        fixture.server.faults().clear();
+        fixture.server.releaseHeld();
+        QTRY_COMPARE(fixture.network.inFlight, 0);
+        QCOMPARE(masterText(fixture.state.TimetableNotification(), fixture.state.GradeNotification()),
+                 answered);
+        QCOMPARE(shown.text, answered);
+
+        fixture.network.sent.clear();
+        QCoro::waitFor(model.saveTask());
+        QCOMPARE(fixture.network.sentTexts(), QStringList{u"POST /api/notifications/manage Bearer"_s});
+        QCOMPARE(flagText(fixture.server.state().notificationSettings), u"111101100"_s);
+        QCOMPARE(masterText(fixture.server.state().timetableNotifications,
+                            fixture.server.state().gradeNotifications),
+                 answered);
+        QCOMPARE(fixture.router.location(), u"/settings"_s);
     }
 
     // "Speichern" stays open after a failure; the back arrow closes all the same.
