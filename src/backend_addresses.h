@@ -14,5 +14,6 @@ struct BackendAddresses {
 
 // The shipped program's addresses are compiled in. The development build that scripts/run and the
 // end-to-end tests start reads its local backend's address from TAFELO_DEV_BACKEND instead, so that
-// the backend may listen on any free port; none (after a message) when that address is unusable.
-std::optional<BackendAddresses> backendAddresses();
+// the backend may listen on any free port; none, with the problem told, when that address is
+// unusable.
+std::optional<BackendAddresses> backendAddresses(QString *problem);

@@ -2,7 +2,7 @@
 
 #include <build_config.h>
 
-std::optional<BackendAddresses> backendAddresses() {
+std::optional<BackendAddresses> backendAddresses(QString * /*problem*/) {
     return BackendAddresses{QString::fromLatin1(BuildConfig::backendHost),
                             CloudClientOptions::fromBuildConfig()};
 }

@@ -3,19 +3,16 @@
 #include <QHostAddress>
 #include <QUrl>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 
-std::optional<BackendAddresses> backendAddresses() {
+std::optional<BackendAddresses> backendAddresses(QString *problem) {
     const QString text = qEnvironmentVariable("TAFELO_DEV_BACKEND");
     const QUrl address(text, QUrl::StrictMode);
     // Tokens travel to this address: only the local backend on this machine qualifies.
     if (address.scheme() != u"http"_s || !QHostAddress(address.host()).isLoopback() || address.port() <= 0 ||
         !address.path().isEmpty()) {
-        std::fprintf(stderr,
-                     "This development build needs TAFELO_DEV_BACKEND=http://127.0.0.1:<port> (the local "
-                     "backend); scripts/run sets it.\n");
+        *problem = u"This development build needs TAFELO_DEV_BACKEND=http://127.0.0.1:<port> (the local "
+                   "backend); scripts/run sets it."_s;
         return std::nullopt;
     }
     BackendAddresses addresses{text, CloudClientOptions::fromBuildConfig()};

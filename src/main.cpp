@@ -12,6 +12,7 @@
 #include "pages/pages.h"
 #include "shell/app_services.h"
 #include "shell/single_instance.h"
+#include "shell/start_failure.h"
 #include "shell/window_geometry.h"
 #include "vantor/kit/address_redaction.h"
 #include "vantor/kit/secret_text_accessible.h"
@@ -60,9 +61,13 @@ int main(int argc, char *argv[]) {
         return 0;
     installSecretTextAccessibility();
 
-    const std::optional<BackendAddresses> addresses = backendAddresses();
-    if (!addresses)
+    QString addressProblem;
+    const std::optional<BackendAddresses> addresses = backendAddresses(&addressProblem);
+    if (!addresses) {
+        qCritical().noquote() << addressProblem;
+        showStartFailure(startFailureText(addressProblem, {}));
         return 2;
+    }
     QNetworkAccessManager network;
     ApiManager api(network);
     CloudApp *cloudApp = startCloudClient(api, addresses->cloud);
@@ -117,8 +122,22 @@ int main(int argc, char *argv[]) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);
+    // The errors of the window's views, for the message of a failed start (Qt prints them too).
+    QStringList loadErrors;
+    const QMetaObject::Connection collecting = QObject::connect(
+        &engine, &QQmlEngine::warnings, &app, [&loadErrors](const QList<QQmlError> &warnings) {
+            for (const QQmlError &warning : warnings)
+                loadErrors << warning.toString();
+        });
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [collecting] { QObject::disconnect(collecting); }, Qt::SingleShotConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [&loadErrors] {
+            showStartFailure(startFailureText(u"Das Fenster konnte nicht geladen werden."_s, loadErrors));
+            QCoreApplication::exit(1);
+        },
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Tafelo/Main.qml"_s));
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {

@@ -1,11 +1,17 @@
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QWindow>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +19,34 @@ namespace {
 
 const QByteArray raiseRequest = "raise\n";
 constexpr int socketWaitMs = 2000;
+// The running program answers a connection with its process id, in decimal, on one line. Without
+// one in time (a program busy starting, or one from before the answer) the request goes anyway.
+constexpr int processIdWaitMs = 1000;
+constexpr qint64 processIdLineMax = 24;
+
+// The running program's process id as it sent it; 0 when none came in time or it was garbled.
+qint64 readProcessId(QLocalSocket &socket) {
+    const QDeadlineTimer deadline(processIdWaitMs);
+    while (!socket.canReadLine() && socket.bytesAvailable() < processIdLineMax &&
+           socket.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    if (!socket.canReadLine())
+        return 0;
+    bool ok = false;
+    const qint64 processId = socket.readLine(processIdLineMax).trimmed().toLongLong(&ok);
+    return ok && processId > 0 ? processId : 0;
+}
+
+// Windows gives the foreground only to a program the user works in: this start, which the user
+// just made, lets the running one take it, or its window would only flash in the taskbar.
+void letTakeTheForeground(qint64 processId) {
+#ifdef Q_OS_WIN
+    if (processId > 0)
+        AllowSetForegroundWindow(DWORD(processId));
+#else
+    Q_UNUSED(processId)
+#endif
+}
 
 // Local socket names are short and global to the user; the folder's hash keeps them apart.
 QString serverNameFor(const QString &folder) {
@@ -42,6 +76,7 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            socket->write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
         }
     });
@@ -57,8 +92,10 @@ bool SingleInstance::claim() {
         }
         QLocalSocket socket;
         socket.connectToServer(m_serverName);
-        const bool sent = socket.waitForConnected(socketWaitMs) &&
-                          socket.write(raiseRequest) == raiseRequest.size() &&
+        const bool connected = socket.waitForConnected(socketWaitMs);
+        if (connected)
+            letTakeTheForeground(readProcessId(socket));
+        const bool sent = connected && socket.write(raiseRequest) == raiseRequest.size() &&
                           socket.waitForBytesWritten(socketWaitMs);
         qDebug().noquote()
             << (sent ? u"Tafelo already runs on this data folder; its window was brought to the front."_s

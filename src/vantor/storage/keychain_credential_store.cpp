@@ -33,12 +33,9 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job *job) {
 
 } // namespace
 
-KeychainCredentialStore::KeychainCredentialStore(QString service)
-    : m_service(std::move(service)) {}
-
-QString KeychainCredentialStore::entryName(const QString &key) const {
-    return m_service + u'/' + key;
-}
+KeychainCredentialStore::KeychainCredentialStore(QString service, CredentialNaming naming)
+    : m_service(std::move(service))
+    , m_naming(naming) {}
 
 QCoro::Task<CredentialRead> KeychainCredentialStore::readEntry(QString name) {
     auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, name);
@@ -59,27 +56,32 @@ QCoro::Task<bool> KeychainCredentialStore::removeEntry(QString name) {
 }
 
 QCoro::Task<CredentialRead> KeychainCredentialStore::read(QString key) {
-    const CredentialRead named = co_await readEntry(entryName(key));
-    if (named.status != CredentialRead::Status::NotFound)
+    const CredentialEntryNames names = credentialEntryNames(m_service, key, m_naming);
+    const CredentialRead named = co_await readEntry(names.name);
+    if (named.status != CredentialRead::Status::NotFound || names.earlierName.isEmpty())
         co_return named;
-    const CredentialRead old = co_await readEntry(key);
+    const CredentialRead old = co_await readEntry(names.earlierName);
     if (old.status != CredentialRead::Status::Found)
         co_return named;
     // Moved once: the old entry goes only when the new one holds the secret.
     if (co_await write(key, old.value))
-        co_await removeEntry(key);
+        co_await removeEntry(names.earlierName);
     co_return old;
 }
 
 QCoro::Task<bool> KeychainCredentialStore::write(QString key, QString value) {
-    auto job = makeJob<QKeychain::WritePasswordJob>(m_service, entryName(key));
+    auto job =
+        makeJob<QKeychain::WritePasswordJob>(m_service, credentialEntryNames(m_service, key, m_naming).name);
     job->setTextData(value);
     co_return co_await run(job.get()) == QKeychain::NoError;
 }
 
 QCoro::Task<bool> KeychainCredentialStore::remove(QString key) {
+    const CredentialEntryNames names = credentialEntryNames(m_service, key, m_naming);
+    const bool removedNamed = co_await removeEntry(names.name);
+    if (names.earlierName.isEmpty())
+        co_return removedNamed;
     // A move cut short leaves the old entry, which the next start would take up again.
-    const bool removedNamed = co_await removeEntry(entryName(key));
-    const bool removedOld = co_await removeEntry(key);
+    const bool removedOld = co_await removeEntry(names.earlierName);
     co_return removedNamed &&removedOld;
 }

@@ -38,6 +38,13 @@ void writeRaw(const QString &service, const QString &name, const QString &value)
     QCOMPARE(runRaw(job), QKeychain::NoError);
 }
 
+void removeRaw(const QString &service, const QString &name) {
+    QKeychain::DeletePasswordJob job(service);
+    job.setKey(name);
+    const QKeychain::Error error = runRaw(job);
+    QVERIFY(error == QKeychain::NoError || error == QKeychain::EntryNotFound);
+}
+
 } // namespace
 
 // Needs a Secret Service on the session bus; CTest runs it inside with_secret_service.sh.
@@ -84,24 +91,52 @@ private slots:
         QCOMPARE(readRaw(service, service + u"/vt_access"_s), none);
     }
 
-    void anEntryUnderItsOldNameIsReadOnceAndMoved() {
-        writeRaw(service, u"vt_refresh"_s, u"from an earlier version"_s);
-        KeychainCredentialStore store(service);
+    // Where entries belong to the service, an entry under the key alone is one an earlier version
+    // left: it is read once and moved. Where names are user-wide, it may be another program's.
+    void anEntryUnderTheKeyAloneIsReadOnlyWhereEntriesBelongToTheService_data() {
+        QTest::addColumn<CredentialNaming>("naming");
+        QTest::addColumn<CredentialRead::Status>("status");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("underTheKeyAfter");
+        QTest::addColumn<QString>("underItsNameAfter");
+        QTest::newRow("service-scoped: moved")
+            << CredentialNaming::ServiceScoped << CredentialRead::Status::Found << u"left there"_s << none
+            << u"left there"_s;
+        QTest::newRow("user-wide: another program's, untouched")
+            << CredentialNaming::UserWide << CredentialRead::Status::NotFound << QString() << u"left there"_s
+            << none;
+    }
+    void anEntryUnderTheKeyAloneIsReadOnlyWhereEntriesBelongToTheService() {
+        QFETCH(CredentialNaming, naming);
+        writeRaw(service, u"vt_refresh"_s, u"left there"_s);
+        KeychainCredentialStore store(service, naming);
         const CredentialRead read = QCoro::waitFor(store.read(u"vt_refresh"_s));
-        QCOMPARE(read.status, CredentialRead::Status::Found);
-        QCOMPARE(read.value, u"from an earlier version"_s);
-        QCOMPARE(readRaw(service, u"vt_refresh"_s), none);
-        QCOMPARE(readRaw(service, service + u"/vt_refresh"_s), u"from an earlier version"_s);
+        QTEST(read.status, "status");
+        QTEST(read.value, "value");
+        QTEST(readRaw(service, u"vt_refresh"_s), "underTheKeyAfter");
+        QTEST(readRaw(service, service + u"/vt_refresh"_s), "underItsNameAfter");
         QVERIFY(QCoro::waitFor(store.remove(u"vt_refresh"_s)));
+        removeRaw(service, u"vt_refresh"_s);
     }
 
-    // A move that was cut short leaves the old entry: a log-out removes it with the new one.
-    void aRemovalTakesTheOldNameAlong() {
+    // A move that was cut short leaves the old entry: a log-out removes it with the new one. A
+    // user-wide name under the key alone is not this program's to remove.
+    void aRemovalTakesTheOldNameAlongWhereEntriesBelongToTheService_data() {
+        QTest::addColumn<CredentialNaming>("naming");
+        QTest::addColumn<QString>("underTheKeyAfter");
+        QTest::newRow("service-scoped: removed") << CredentialNaming::ServiceScoped << none;
+        QTest::newRow("user-wide: another program's, kept") << CredentialNaming::UserWide << u"left behind"_s;
+    }
+    void aRemovalTakesTheOldNameAlongWhereEntriesBelongToTheService() {
+        QFETCH(CredentialNaming, naming);
         writeRaw(service, u"cloud_session"_s, u"left behind"_s);
-        KeychainCredentialStore store(service);
+        KeychainCredentialStore store(service, naming);
+        QVERIFY(QCoro::waitFor(store.write(u"cloud_session"_s, u"ours"_s)));
         QVERIFY(QCoro::waitFor(store.remove(u"cloud_session"_s)));
-        QCOMPARE(readRaw(service, u"cloud_session"_s), none);
+        QTEST(readRaw(service, u"cloud_session"_s), "underTheKeyAfter");
+        QCOMPARE(readRaw(service, service + u"/cloud_session"_s), none);
         QCOMPARE(QCoro::waitFor(store.read(u"cloud_session"_s)).status, CredentialRead::Status::NotFound);
+        removeRaw(service, u"cloud_session"_s);
     }
 
     void signInIsRememberedAcrossRestarts() {
