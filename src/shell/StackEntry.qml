@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 import Tafelo.Shell
 
 // One entry of the navigation stack: a page (alone or in the tab shell), or a dialog or sheet.
@@ -21,6 +22,12 @@ Item {
 
     anchors.fill: parent
     visible: !covered
+
+    // A control the keyboard reaches is scrolled into sight, above the tab bar in the shell.
+    FocusInView {
+        area: entry
+        endRoom: entry.isPage && entry.inShell ? TabBarGeometry.room : 0
+    }
 
     PageLoader {
         anchors.fill: parent

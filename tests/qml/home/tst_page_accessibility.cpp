@@ -10,18 +10,23 @@
 #include "vantor/theme/application_fonts.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 Q_IMPORT_QML_PLUGIN(Tafelo_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tafelo_PagesPlugin)
+Q_IMPORT_QML_PLUGIN(TafeloPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +41,83 @@ QQuickItem *findView(QQuickWindow *window, const QString &view) {
 QQuickItem *findNamed(QQuickWindow *window, const QString &name) {
     return findVisibleItem(window->contentItem(),
                            [&name](QQuickItem *item) { return item->objectName() == name; });
+}
+
+// The back arrow as it will stay: its page faded in and the entry animations of the shown views
+// played to their end (those that repeat or turn back aside).
+bool entryAnimationsDone(QQuickItem *item) {
+    if (!item->isVisible())
+        return true;
+    if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"AnimateOnPageLoad_QMLTYPE_"_s)) {
+        const auto *frames = item->property("frames").value<QObject *>();
+        const auto *info = item->property("info").value<QObject *>();
+        if (frames && info && !info->property("loop").toBool() && !info->property("reverse").toBool() &&
+            frames->property("elapsed").toInt() < frames->property("duration").toInt())
+            return false;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::all_of(children.cbegin(), children.cend(), entryAnimationsDone);
+}
+
+bool atRest(QQuickItem *arrow) {
+    for (QQuickItem *item = arrow; item; item = item->parentItem())
+        if (item->opacity() < 1)
+            return false;
+    return entryAnimationsDone(arrow->window()->contentItem());
+}
+
+// A row shown, or a list shown with rows.
+bool hasRows(const QQuickItem *item) {
+    return item && (!item->property("count").isValid() || item->property("count").toInt() > 0);
+}
+
+// Whether the view's lists have filled, for the views that load them; none for the others.
+std::function<bool()> filledCondition(QQuickWindow *window, const QString &view, const QString &arguments,
+                                      int width) {
+    // An entry page moves on once it has loaded.
+    if (view == u"FullfetchPageWidget"_s || view == u"LoadingPageWidget"_s)
+        return [=] { return !findView(window, view); };
+    if (view.startsWith(u"MensaMenu2"_s))
+        return [=] {
+            QQuickItem *page = findView(window, view);
+            const auto *model = page ? page->property("model").value<QObject *>() : nullptr;
+            return model && model->property("loaded").toBool();
+        };
+    static const QHash<QString, QString> rows{
+        {u"HomePageWidget"_s, u"fullLessonCard"_s},
+        {u"GradesWidget"_s, u"courseRow"_s},
+        {u"SemesterNewWidget"_s, u"semesterCard"_s},
+        {u"AbsencesWidget"_s, u"absenceEntry"_s},
+        {u"NewsWidget"_s, u"newsList"_s},
+        {u"ParentalControlWidget"_s, u"codeCard"_s},
+        {u"Exams2Widget"_s, u"examCard_0"_s},
+        {u"Exams2CopyWidget"_s, u"examCard_0"_s},
+    };
+    QString row = rows.value(view);
+    if (view == u"HomePageWidget"_s && width > 900)
+        row = u"weekTable"_s;
+    // A past semester's grades and an exam list without its course show what they are given.
+    if (arguments == u"isSemester=true"_s ||
+        (view.startsWith(u"Exams2"_s) && !arguments.startsWith(u"course="_s)))
+        row.clear();
+    if (row.isEmpty())
+        return {};
+    return [=] { return hasRows(findNamed(window, row)); };
+}
+
+// What the tree shows around the view, from the view up to the window, that has a role beyond a
+// mere grouping and no name: a screen reader announces each of them, empty, as the view opens.
+QStringList unnamedContainers(QQuickItem *view) {
+    QStringList faults;
+    for (QQuickItem *item = view; item; item = item->parentItem()) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+        if (!node || node->role() == QAccessible::Grouping || node->role() == QAccessible::Client ||
+            !node->text(QAccessible::Name).trimmed().isEmpty())
+            continue;
+        faults.append(u"unnamed container of role %1 around the view: %2"_s.arg(node->role())
+                          .arg(QString::fromLatin1(item->metaObject()->className())));
+    }
+    return faults;
 }
 
 const char *meal = R"({"isEmpty":false,"title":"Gemüsecurry","date":"08.12.2026","isVegetarian":true,
@@ -72,11 +154,10 @@ private slots:
         m_engine->loadData(R"(
             import QtQuick
             import QtQuick.Window
-            import Tafelo.Shell
+            import Tafelo
             Window {
                 visible: true
-                NavigationHost { anchors.fill: parent }
-                SnackBarHost { objectName: "snackBar" }
+                AppContent { anchors.fill: parent }
             })");
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
         QVERIFY(m_window);
@@ -254,10 +335,17 @@ private slots:
         }
         if (!dialog.isEmpty())
             QTRY_VERIFY(findView(m_window, dialog));
-        // As it first shows (an entry page may move on soon), and once lists have filled.
-        QStringList faults = accessibilityFaults(m_window) + richTextFaults(m_window);
-        QTest::qWait(800);
-        faults += accessibilityFaults(m_window) + richTextFaults(m_window);
+        // As it first shows (an entry page may move on soon), and once its lists have filled.
+        QStringList faults = accessibilityFaults(m_window) + richTextFaults(m_window) +
+                             unnamedContainers(findView(m_window, dialog.isEmpty() ? view : dialog));
+        if (const auto filled = filledCondition(m_window, view, arguments, width)) {
+            QTRY_VERIFY2(filled(), "its lists never filled");
+            // Read as a user meets them: laid out and drawn.
+            QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+            m_window->update();
+            QVERIFY(frames.wait());
+            faults += accessibilityFaults(m_window) + richTextFaults(m_window);
+        }
         faults.removeDuplicates();
         for (const QString &fault : faults)
             qWarning().noquote() << fault;
@@ -341,8 +429,7 @@ private slots:
         };
         QTRY_VERIFY(findVisibleItem(m_window->contentItem(), backArrow));
         QQuickItem *arrow = findVisibleItem(m_window->contentItem(), backArrow);
-        // Entry animations settle first.
-        QTest::qWait(600);
+        QTRY_VERIFY(atRest(arrow));
         QTest::mouseClick(m_window, Qt::LeftButton, {},
                           arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint());
         QTRY_COMPARE(router->location(), u"/homePage?isLoaded=true"_s);
@@ -356,10 +443,10 @@ private slots:
         while (m_fixture->services().snackBars()->isShowing())
             m_fixture->services().snackBars()->dismiss();
         m_fixture->services().snackBars()->show({u"Stundenplan aktualisiert"_s});
-        QTRY_VERIFY(findNamed(m_window, u"snackBar"_s));
+        QTRY_VERIFY(findView(m_window, u"SnackBarHost"_s));
         QVERIFY(accessibilityFaults(m_window).isEmpty());
         QAccessibleInterface *node =
-            QAccessible::queryAccessibleInterface(findNamed(m_window, u"snackBar"_s));
+            QAccessible::queryAccessibleInterface(findView(m_window, u"SnackBarHost"_s));
         QVERIFY(node);
         QCOMPARE(node->text(QAccessible::Name), u"Stundenplan aktualisiert"_s);
         m_fixture->services().snackBars()->dismiss();
