@@ -50,7 +50,7 @@ QCoro::Task<ApiCallResponse> requestWeek(AppContext context, std::optional<QDate
     context.analytics->logFirebaseEvent(date ? u"fetchTimetableNoRefreshTimestamp_backend"_s
                                              : u"fetchSaveTimetablenoRefresh_backend_call"_s);
     const VTAppState &state = *context.appState;
-    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
+    const QString scheme = tokenScheme(state);
     const QString access = state.access();
     const OptionalNumber timestamp = date ? OptionalNumber(date->toMSecsSinceEpoch() * 1000) : std::nullopt;
     const ApiCallResponse response =
