@@ -14,6 +14,6 @@ QCoro::Task<ApiCallResponse> MensaMenu2Model::requestMenu() {
     const BackendEndpoint backend = context().backend;
     const QString access = state.access();
     const QString scheme = tokenScheme(state);
-    return state.mensa(
+    return state.cachedCafeteriaMenu(
         [backend, access, scheme] { return GetMensaWeeklyCall::call(backend, access, scheme); });
 }

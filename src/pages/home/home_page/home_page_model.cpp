@@ -75,11 +75,6 @@ template <typename T> void launch(QCoro::Task<T> task) {
     runGuarded(std::move(task), "Home page action");
 }
 
-// An action whose outcome only tests read, as a view awaits it.
-template <typename T> QCoro::Task<> outcomeUnused(QCoro::Task<T> task) {
-    co_await std::move(task);
-}
-
 } // namespace
 
 HomePageModel::HomePageModel(QObject *parent)
@@ -237,13 +232,13 @@ SharedLoad HomePageModel::timetableLoad(std::optional<QDateTime> date) {
 QCoro::Task<bool> HomePageModel::fetchSaveTimetablenoRefresh() {
     SharedLoad load = timetableLoad(std::nullopt);
     const LoadOutcome outcome = co_await loadOnce(std::move(load));
-    co_return loadEnded(outcome);
+    co_return storedOrDenied(outcome);
 }
 
 QCoro::Task<bool> HomePageModel::fetchTimetableNoRefreshTimestamp() {
     SharedLoad load = timetableLoad(m_pickedDate.value_or(QDateTime()));
     const LoadOutcome outcome = co_await loadOnce(std::move(load));
-    co_return loadEnded(outcome);
+    co_return storedOrDenied(outcome);
 }
 
 QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
@@ -252,7 +247,7 @@ QCoro::Task<bool> HomePageModel::fetchSaveTimetable() {
     // The repeat asks for the same week or date as the first attempt.
     SharedLoad load = timetableLoad(m_fetchByDate ? m_pickedDate : std::nullopt);
     const LoadOutcome outcome = co_await loadWithRenewal(std::move(load));
-    if (!loadEnded(outcome))
+    if (!storedOrDenied(outcome))
         co_return false;
     if (self && !self->m_activeDayInSync) {
         context.analytics->logFirebaseEvent(u"fetchSaveTimetable_update_page_state"_s);
@@ -378,15 +373,15 @@ QCoro::Task<std::optional<bool>> HomePageModel::dateSheetClosed(std::optional<QD
 }
 
 PendingAction *HomePageModel::weekBack() {
-    return PendingAction::start(outcomeUnused(weekBackAction()));
+    return PendingAction::start(withoutResult(weekBackAction()));
 }
 
 PendingAction *HomePageModel::refresh() {
-    return PendingAction::start(outcomeUnused(refreshAction()));
+    return PendingAction::start(withoutResult(refreshAction()));
 }
 
 PendingAction *HomePageModel::weekForward() {
-    return PendingAction::start(outcomeUnused(weekForwardAction()));
+    return PendingAction::start(withoutResult(weekForwardAction()));
 }
 
 PendingAction *HomePageModel::openDateSheet() {
