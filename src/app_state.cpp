@@ -165,7 +165,7 @@ void VTAppState::resetFieldsExcept(const QSet<QString> &keep) {
 
 void VTAppState::startSignInEpoch() {
     m_signInEpoch.advance();
-    m_mensa.reset();
+    m_cafeteriaMenu.reset();
 }
 
 void VTAppState::update(const std::function<void()> &change) {

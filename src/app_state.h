@@ -125,7 +125,7 @@ public:
     // answer (waiting while it runs). A failed answer (status outside 200-299) is handed to its
     // waiters but not kept, so the next call asks again. Defined with the backend, which owns
     // the answer type.
-    QCoro::Task<ApiCallResponse> mensa(std::function<QCoro::Task<ApiCallResponse>()> request);
+    QCoro::Task<ApiCallResponse> cachedCafeteriaMenu(std::function<QCoro::Task<ApiCallResponse>()> request);
 
 signals:
     // Every secret read of the start-up has answered.
@@ -161,5 +161,5 @@ private:
     bool m_credentialsUnavailable = false;
     QSet<QString> m_secretsSetSinceLoad;
     // Made on first use; shared_ptr so that the core may destroy it without the answer type.
-    std::shared_ptr<FutureRequestManager<ApiCallResponse>> m_mensa;
+    std::shared_ptr<FutureRequestManager<ApiCallResponse>> m_cafeteriaMenu;
 };

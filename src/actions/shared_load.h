@@ -14,7 +14,7 @@
 enum class LoadOutcome { Stored, Denied, Failed, Superseded, Misshapen };
 
 // Stored and Denied both end a load as the user asked for it.
-inline bool loadEnded(LoadOutcome outcome) {
+inline bool storedOrDenied(LoadOutcome outcome) {
     return outcome == LoadOutcome::Stored || outcome == LoadOutcome::Denied;
 }
 

@@ -1,5 +1,6 @@
 #include "backend/api_requests/api_call_support.h"
 
+#include "app_state.h"
 #include "vantor/json/json_field.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,14 @@ Json bearerAuthorization(const QString &access) {
 
 Json schemeAuthorization(const QString &scheme, const QString &access) {
     return Json{{"Authorization", (scheme + u' ' + access).toStdString()}};
+}
+
+QString tokenSchemeFor(bool parental) {
+    return parental ? u"Custom"_s : u"Bearer"_s;
+}
+
+QString tokenScheme(const VTAppState &state) {
+    return tokenSchemeFor(state.isParentalMode());
 }
 
 namespace {

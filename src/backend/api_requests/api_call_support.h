@@ -12,6 +12,8 @@
 #include <optional>
 #include <variant>
 
+class VTAppState;
+
 // Where the call classes send their requests: the transport and the backend's base address
 // (scheme and host). Tests pass a loopback address. With an epoch, an answer that arrives after
 // the sign-in it was sent under has ended throws SignInEnded instead of being returned.
@@ -36,6 +38,11 @@ Json listMember(const std::optional<Json> &value);
 Json noAuthorization();
 Json bearerAuthorization(const QString &access);
 Json schemeAuthorization(const QString &scheme, const QString &access);
+
+// The scheme the reads of school data send the access token under: "Custom" for a parent's
+// token, "Bearer" for a student's; tokenScheme asks the store's parental mode.
+QString tokenSchemeFor(bool parental);
+QString tokenScheme(const VTAppState &state);
 
 QCoro::Task<ApiCallResponse> getCall(BackendEndpoint backend, QString callName, QString path, Json headers,
                                      Json query = Json::object(), bool cache = false);

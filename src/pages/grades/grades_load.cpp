@@ -33,7 +33,7 @@ QCoro::Task<ApiCallResponse> requestGrades(AppContext context, GradesLoadOptions
         state.update([] {});
     }
     context.analytics->logFirebaseEvent(u"fetchGrades_backend_call"_s);
-    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
+    const QString scheme = tokenScheme(state);
     const QString access = state.access();
     const ApiCallResponse response = co_await GetGradesCall::call(context.backend, access, scheme);
     if (options.marksRefreshing)

@@ -56,7 +56,7 @@ QCoro::Task<bool> GradesPageModel::fetchGrades() {
     };
     SharedLoad load = gradesLoad(context(), std::move(options));
     const LoadOutcome outcome = co_await loadOnce(std::move(load));
-    co_return ::loadEnded(outcome);
+    co_return storedOrDenied(outcome);
 }
 
 QCoro::Task<LoadOutcome> GradesPageModel::updateGradesOutcome() {
@@ -80,7 +80,7 @@ QCoro::Task<LoadOutcome> GradesPageModel::updateGradesOutcome() {
     };
     SharedLoad load = gradesLoad(context, std::move(options));
     const LoadOutcome outcome = co_await loadWithRenewal(std::move(load));
-    if (!::loadEnded(outcome))
+    if (!storedOrDenied(outcome))
         co_return outcome;
     if (*steps == 1) {
         context.analytics->logFirebaseEvent(u"updateGrades_update_app_state"_s);
@@ -95,20 +95,20 @@ QCoro::Task<LoadOutcome> GradesPageModel::updateGradesOutcome() {
 
 QCoro::Task<bool> GradesPageModel::updateGrades() {
     const LoadOutcome outcome = co_await updateGradesOutcome();
-    co_return ::loadEnded(outcome);
+    co_return storedOrDenied(outcome);
 }
 
 QCoro::Task<std::optional<bool>> GradesPageModel::pullAction(bool compact) {
     const QPointer<GradesPageModel> self(this);
     const AppContext context = PageModel::context();
-    log(m_events.pull[compact]);
+    log(m_events.pull.in(compact));
     log(u"ListView_action_block"_s);
     const LoadOutcome outcome = co_await updateGradesOutcome();
     if (outcome == LoadOutcome::Superseded)
         co_return std::nullopt;
-    const bool loaded = ::loadEnded(outcome);
+    const bool loaded = storedOrDenied(outcome);
     if (self)
-        self->m_listRefreshResults[compact] = loaded;
+        (compact ? self->m_compactListRefreshResult : self->m_wideListRefreshResult) = loaded;
     context.analytics->logFirebaseEvent(u"ListView_show_snack_bar"_s);
     if (context.snackBars)
         context.snackBars->show(
@@ -128,11 +128,11 @@ void GradesPageModel::openCourse(int shownRow) {
 }
 
 PendingAction *GradesPageModel::pullToRefresh(bool compact) {
-    return PendingAction::start(resultUnused(pullAction(compact)));
+    return PendingAction::start(withoutResult(pullAction(compact)));
 }
 
 void GradesPageModel::sort(bool compact) {
-    log(m_events.sort[compact]);
+    log(m_events.sort.in(compact));
     log(u"Row_update_page_state"_s);
     // (false, false) → (false, true) → (true, false) → (true, true) → (false, false)
     m_sortByAverage = m_sortByAverage != m_sortReversed;
@@ -149,14 +149,14 @@ void GradesPageModel::sort(bool compact) {
 
 void GradesPageModel::toggleHiding(bool compact) {
     const bool hiding = hidesCoursesWithoutAverage();
-    log(hiding ? m_events.show[compact] : m_events.hide[compact]);
+    log((hiding ? m_events.show : m_events.hide).in(compact));
     log(u"Icon_update_app_state"_s);
     VTAppState &state = *context().appState;
     state.update([&state, hiding] { state.setIsNoGradeInvisible(!hiding); });
 }
 
 void GradesPageModel::openSemesters(bool compact) {
-    log(m_events.semesterList[compact]);
+    log(m_events.semesterList.in(compact));
     log(u"Icon_navigate_to"_s);
     if (context().router)
         context().router->pushNamed(u"SemesterNew"_s);

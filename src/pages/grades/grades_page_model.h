@@ -14,16 +14,22 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
 #include <optional>
 
-// The tap events of a page's controls, wide layout first, then compact.
+// The tap event of one control in the wide and in the compact layout.
+struct LayoutEvent {
+    QString wide;
+    QString compact;
+    const QString &in(bool compactLayout) const { return compactLayout ? compact : wide; }
+};
+
+// The tap events of a page's controls.
 struct GradesPageEvents {
-    std::array<QString, 2> pull;
-    std::array<QString, 2> sort;
-    std::array<QString, 2> hide; // the open eye
-    std::array<QString, 2> show; // the crossed eye
-    std::array<QString, 2> semesterList;
+    LayoutEvent pull;
+    LayoutEvent sort;
+    LayoutEvent hide; // the open eye
+    LayoutEvent show; // the crossed eye
+    LayoutEvent semesterList;
 };
 
 // What the grades tab and the older grades page share: the load of the current grades with one
@@ -72,8 +78,8 @@ public:
     Q_INVOKABLE void sort(bool compact);
     Q_INVOKABLE void toggleHiding(bool compact);
     Q_INVOKABLE void openSemesters(bool compact);
-    std::optional<bool> wideListRefreshResult() const { return m_listRefreshResults[0]; }
-    std::optional<bool> compactListRefreshResult() const { return m_listRefreshResults[1]; }
+    std::optional<bool> wideListRefreshResult() const { return m_wideListRefreshResult; }
+    std::optional<bool> compactListRefreshResult() const { return m_compactListRefreshResult; }
 
     // The period summary's figures, each coloured by its presence flag.
     QString periodName() const;
@@ -114,7 +120,8 @@ protected:
 
 private:
     GradesPageEvents m_events;
-    std::array<std::optional<bool>, 2> m_listRefreshResults;
+    std::optional<bool> m_wideListRefreshResult;
+    std::optional<bool> m_compactListRefreshResult;
     std::function<QCoro::Task<bool>()> m_renew;
     bool m_sortByAverage = false;
     bool m_sortReversed = false;
@@ -125,8 +132,3 @@ private:
     LoadSerial m_loadSerial = std::make_shared<quint64>(0);
     std::shared_ptr<int> m_runningLoads = std::make_shared<int>(0);
 };
-
-// An action whose outcome only tests read, as a view awaits it.
-template <typename T> QCoro::Task<> resultUnused(QCoro::Task<T> task) {
-    co_await std::move(task);
-}

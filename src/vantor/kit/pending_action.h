@@ -32,3 +32,8 @@ private:
     bool m_done = false;
     bool m_succeeded = false;
 };
+
+// An action whose result only tests read, as a view awaits it: the view learns that it ended.
+template <typename T> QCoro::Task<> withoutResult(QCoro::Task<T> action) {
+    co_await std::move(action);
+}

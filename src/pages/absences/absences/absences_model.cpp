@@ -32,7 +32,7 @@ QCoro::Task<ApiCallResponse> requestAbsences(AppContext context, bool first,
     }
     context.analytics->logFirebaseEvent(u"Absences_backend_call"_s);
     const VTAppState &state = *context.appState;
-    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
+    const QString scheme = tokenScheme(state);
     const QString access = state.access();
     const ApiCallResponse response = co_await GetAbsencesCall::call(context.backend, access, scheme);
     if (first) {

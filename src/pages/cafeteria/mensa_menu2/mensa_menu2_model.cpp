@@ -13,7 +13,7 @@ QCoro::Task<ApiCallResponse> MensaMenu2Model::requestMenu() {
     VTAppState &state = *context().appState;
     const BackendEndpoint backend = context().backend;
     const QString access = state.access();
-    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
-    return state.mensa(
+    const QString scheme = tokenScheme(state);
+    return state.cachedCafeteriaMenu(
         [backend, access, scheme] { return GetMensaWeeklyCall::call(backend, access, scheme); });
 }

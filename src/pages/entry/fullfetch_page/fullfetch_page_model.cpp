@@ -148,7 +148,8 @@ QCoro::Task<> FullfetchPageModel::load() {
     const AppContext ctx = context();
     QPointer<FullfetchPageModel> self(this);
     const bool parental = m_isParentalLogin;
-    const QString scheme = parental ? u"Custom"_s : u"Bearer"_s;
+    // The page's route flag decides, not the store's parental mode.
+    const QString scheme = tokenSchemeFor(parental);
     // The access token as it stands when each request leaves.
     const auto access = [&ctx] { return ctx.appState->access(); };
     log(u"FULLFETCH_FullfetchPage_ON_INIT_STATE"_s);

@@ -84,7 +84,7 @@ QCoro::Task<bool> GradesModel::refreshAction() {
 // --- Controls --------------------------------------------------------------------------------------
 
 PendingAction *GradesModel::refresh() {
-    return PendingAction::start(resultUnused(refreshAction()));
+    return PendingAction::start(withoutResult(refreshAction()));
 }
 
 void GradesModel::openSemesterSettings() {

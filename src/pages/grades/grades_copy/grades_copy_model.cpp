@@ -57,5 +57,5 @@ QCoro::Task<bool> GradesCopyModel::refreshAction(bool compact) {
 }
 
 PendingAction *GradesCopyModel::refresh(bool compact) {
-    return PendingAction::start(resultUnused(refreshAction(compact)));
+    return PendingAction::start(withoutResult(refreshAction(compact)));
 }

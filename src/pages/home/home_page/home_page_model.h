@@ -7,6 +7,7 @@
 #include "custom_code/functions/timetable_functions.h"
 #include "home_page/day_slots_model.h"
 #include "shell/page_model.h"
+#include "vantor/guarded_task.h"
 #include "vantor/kit/pending_action.h"
 #include "vantor/kit/vantor_data_table_controller.h"
 #include "vantor/kit/vantor_tab_controller.h"
@@ -157,6 +158,16 @@ private:
     // Brings the lists in line with the stored week; once per store change.
     void followStore();
     void installDefaultHooks();
+    // The tour: its shipped hooks, its start after the first load, its end when the page goes.
+    void installTourHooks();
+    void startWalkthrough();
+    void dismissWalkthrough();
+    // Ends both periodic timers; the page is going.
+    void stopTimers();
+    // Runs an action that nobody awaits; a failure ends it with a debug line.
+    template <typename T> static void launch(QCoro::Task<T> task) {
+        runGuarded(std::move(task), "Home page action");
+    }
 
     HomePageHooks m_hooks;
     std::chrono::milliseconds m_foregroundInterval{5000};

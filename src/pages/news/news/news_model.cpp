@@ -21,7 +21,7 @@ void showNotice(const AppContext &context, const QString &text, NoticeKind kind,
 QCoro::Task<ApiCallResponse> requestNews(AppContext context) {
     context.analytics->logFirebaseEvent(u"News_backend_call"_s);
     const VTAppState &state = *context.appState;
-    const QString scheme = state.isParentalMode() ? u"Custom"_s : u"Bearer"_s;
+    const QString scheme = tokenScheme(state);
     const QString access = state.access();
     const ApiCallResponse response = co_await GetNewsCall::call(context.backend, access, scheme);
     co_return response;

@@ -109,8 +109,8 @@ QCoro::Task<> SettingsPageModel::updateDetails(AppContext ctx, QString prefix) {
     if (!ctx.appState->PersonalInfo().is_null())
         co_return;
     ctx.analytics->logFirebaseEvent(prefix + u"_backend_call"_s);
-    const ApiCallResponse answer =
-        co_await GetDetailsCall::call(ctx.backend, ctx.appState->access(), u"Bearer"_s);
+    // No scheme: the call sends a student's, as the settings pages do in parental mode too.
+    const ApiCallResponse answer = co_await GetDetailsCall::call(ctx.backend, ctx.appState->access());
     if (!answer.succeeded())
         co_return;
     ctx.analytics->logFirebaseEvent(prefix + u"_update_app_state"_s);
