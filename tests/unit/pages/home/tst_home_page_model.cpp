@@ -527,7 +527,9 @@ void TestHomePageModel::timersTickAndStopWithThePage() {
     f.model->startForegroundPoll();
     QTRY_VERIFY(isCurrent(f.state->TimetableResponse(), "Wednesday", "08:40"));
     f.state->setIsForegroundAgain(true);
-    // The poll's load stored the week again.
+    // The poll's load stored the week again; its notice waits behind the first load's.
+    QTRY_COMPARE(f.page.snackBars.pendingCount(), 1);
+    f.page.runOutNotices();
     QTRY_COMPARE(f.notices.count(u"Stundenplan aktualisiert!"_s), 2);
     QVERIFY(f.model->timersRunning());
     f.model->dispose();
