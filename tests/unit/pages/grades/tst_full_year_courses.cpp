@@ -307,7 +307,8 @@ private slots:
         QVERIFY(row.model->hasPendingReport());
         QTRY_COMPARE(row.reports.size(), 2);
         QCOMPARE(row.lastReport(), report);
-        QTest::qWait(120);
+        // Nothing further is due.
+        QVERIFY(!row.model->hasPendingReport());
         QCOMPARE(row.reports.size(), 2);
     }
 
