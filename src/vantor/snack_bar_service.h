@@ -1,11 +1,13 @@
 #pragma once
 
 #include "vantor/notice_kind.h"
+#include "vantor/notice_timer.h"
 
 #include <QColor>
 #include <QObject>
 #include <QQueue>
-#include <QTimer>
+
+#include <memory>
 
 // One queue of notices; the view shows the current one until its time is up, then the next.
 class SnackBarService : public QObject {
@@ -23,7 +25,11 @@ public:
         QColor textColor = Qt::white;
     };
 
+    // Notices on real time.
     explicit SnackBarService(QObject *parent = nullptr);
+    // Notices on the given timer's time; the timer outlives the service.
+    explicit SnackBarService(NoticeTimer &timer, QObject *parent = nullptr);
+    ~SnackBarService() override;
 
     void show(const Notice &notice);
     // Removes the current notice at once (a new page may want a clean bar).
@@ -44,5 +50,6 @@ private:
 
     QQueue<Notice> m_queue;
     std::optional<Notice> m_current;
-    QTimer m_timer;
+    std::unique_ptr<NoticeTimer> m_ownTimer;
+    NoticeTimer *m_timer;
 };

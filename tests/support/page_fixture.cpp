@@ -56,6 +56,7 @@ PageFixture::PageFixture(Backend backend, DevBackendOptions backendOptions, Page
     , server(std::move(backendOptions))
     , api(network)
     , router(&notifier, appRoutes(), std::move(pages))
+    , snackBars(noticeTime)
     , analytics(sink, [] { return u"unset"_s; })
     , cloudApp(listeningCloudApp(server, api))
     , auth(&cloudApp, credentials, &snackBars)
@@ -111,6 +112,11 @@ void PageFixture::addCloudAccount(const QString &email, const QString &password)
     network.sent.clear();
     sink.clear();
     stateAtFirstCloudCall.reset();
+}
+
+void PageFixture::runOutNotices() {
+    while (noticeTime.runOut()) {
+    }
 }
 
 Json PageFixture::storedState() const {

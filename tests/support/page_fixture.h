@@ -8,6 +8,7 @@
 #include "backend/cloud/firebase_cloud_accounts.h"
 #include "demo_account.h"
 #include "dev_backend.h"
+#include "manual_notice_timer.h"
 #include "memory_credential_store.h"
 #include "recording_analytics_sink.h"
 #include "recording_server.h"
@@ -42,8 +43,8 @@ protected:
 };
 
 // The services of a page, in memory: the local backend in process (or a server that gives one
-// scripted answer to every request), the state store, the router, the snack bars and a recording
-// analytics sink.
+// scripted answer to every request), the state store, the router, the snack bars (on the test's own
+// time) and a recording analytics sink.
 class PageFixture {
 public:
     enum Backend { LocalBackend, ScriptedServer };
@@ -63,6 +64,8 @@ public:
     void addCloudAccount(const QString &email, const QString &password);
     QString lastNotice() const { return notices.value(notices.size() - 1); }
     QColor lastNoticeColor() const { return m_lastNoticeColor; }
+    // Lets every notice on screen and queued run its time.
+    void runOutNotices();
     // The arguments of the topmost page.
     Json pageArguments() const { return router.currentRoute()->page.arguments; }
 
@@ -76,6 +79,7 @@ public:
     ApiManager api;
     AppStateNotifier notifier;
     VTRouter router;
+    ManualNoticeTimer noticeTime;
     SnackBarService snackBars;
     QStringList notices; // every notice shown, in order
     RecordingAnalyticsSink sink;

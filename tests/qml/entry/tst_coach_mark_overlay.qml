@@ -4,6 +4,9 @@ import Tafelo.Components
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 400
     height: 800
 
@@ -45,8 +48,8 @@ Item {
         }
 
         function test_tapsMoveOnUntilTheTourIsFinished() {
-            verify(driver.keyFound("listView99qsf1k1"));
-            const tour = driver.newTour();
+            verify(root.testDriver.keyFound("listView99qsf1k1"));
+            const tour = root.testDriver.newTour();
             const overlay = createTemporaryObject(overlayComponent, root, {controller: tour});
             tour.show();
             verify(overlay.visible);
@@ -60,27 +63,27 @@ Item {
             mouseClick(overlay, 50, 60); // on the target
             compare(card.title, "Verschiedene Wochen");
             mouseClick(overlay, 200, 700);
-            compare(driver.tourEnds, ["finished"]);
+            compare(root.testDriver.tourEnds, ["finished"]);
             verify(!overlay.visible);
         }
 
         function test_skipEndsTheTour() {
-            const tour = driver.newTour();
+            const tour = root.testDriver.newTour();
             const overlay = createTemporaryObject(overlayComponent, root, {controller: tour});
             tour.show();
             const skip = findChild(overlay, "skipControl");
             compare(skip.text, "SKIP");
             mouseClick(skip);
-            compare(driver.tourEnds, ["skipped"]);
+            compare(root.testDriver.tourEnds, ["skipped"]);
             verify(!overlay.visible);
         }
 
         function test_missingTargetIsPassedOver() {
             CoachMarkKeys.detach("listView99qsf1k1", lessons);
-            const tour = driver.newTour();
+            const tour = root.testDriver.newTour();
             const overlay = createTemporaryObject(overlayComponent, root, {controller: tour});
             tour.show();
-            compare(driver.tourEnds, []);
+            compare(root.testDriver.tourEnds, []);
             verify(overlay.visible);
             compare(findChild(overlay, "coachMarkCard").title, "Tagesansicht");
         }

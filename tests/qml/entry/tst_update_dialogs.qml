@@ -4,6 +4,9 @@ import Tafelo.Shell
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 400
     height: 800
 
@@ -17,30 +20,30 @@ Item {
         when: windowShown
 
         function test_requiredDialogCannotBeClosed() {
-            driver.showUpdateDialog("UpdateRequiredWidget");
-            compare(driver.entries, 2);
+            root.testDriver.showUpdateDialog("UpdateRequiredWidget");
+            compare(root.testDriver.entries, 2);
             tryVerify(() => findChild(host, "UpdateRequiredWidget") !== null);
             const dialog = findChild(host, "UpdateRequiredWidget");
             mouseClick(root, 5, 5); // outside the card
             keyClick(Qt.Key_Escape);
-            compare(driver.entries, 2);
+            compare(root.testDriver.entries, 2);
             const update = findChild(dialog, "updateButton");
             mouseClick(update);
             mouseClick(update);
-            const redirect = driver.backend + "/api/update/redirect?isAndroid=False";
-            tryCompare(driver, "opened", [redirect, redirect]);
-            compare(driver.entries, 2);
-            driver.goHome();
+            const redirect = root.testDriver.backend + "/api/update/redirect?isAndroid=False";
+            tryCompare(root.testDriver, "opened", [redirect, redirect]);
+            compare(root.testDriver.entries, 2);
+            root.testDriver.goHome();
         }
 
         function test_soonDialogClosesWithSchliessen() {
-            driver.showUpdateDialog("UpdateSoonWidget");
-            compare(driver.entries, 2);
+            root.testDriver.showUpdateDialog("UpdateSoonWidget");
+            compare(root.testDriver.entries, 2);
             tryVerify(() => findChild(host, "closeButton") !== null);
             mouseClick(root, 5, 5); // a tap outside does not close it
-            compare(driver.entries, 2);
+            compare(root.testDriver.entries, 2);
             mouseClick(findChild(host, "closeButton"));
-            tryCompare(driver, "entries", 1);
+            tryCompare(root.testDriver, "entries", 1);
         }
     }
 }

@@ -4,6 +4,9 @@ import Tafelo.Shell
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 1280
     height: 800
 
@@ -37,46 +40,46 @@ Item {
         when: windowShown
 
         function cleanup() {
-            driver.parental = false;
+            root.testDriver.parental = false;
         }
 
         function test_semesterModeShowsBackAndNoRefresh() {
-            driver.openSemester();
-            tryVerify(() => shown("semesterBackButton"), 5000);
-            tryVerify(() => shown("eyeButton"));
-            verify(!shown("refreshControls"));
-            verify(!shown("semesterListButton"));
-            verify(!shown("semesterSettingsButton"));
-            verify(!shown("courseCount"));
-            compare(findByName(root, "periodName").text, "FS 2026");
+            root.testDriver.openSemester();
+            tryVerify(() => root.shown("semesterBackButton"), 5000);
+            tryVerify(() => root.shown("eyeButton"));
+            verify(!root.shown("refreshControls"));
+            verify(!root.shown("semesterListButton"));
+            verify(!root.shown("semesterSettingsButton"));
+            verify(!root.shown("courseCount"));
+            compare(root.findByName(root, "periodName").text, "FS 2026");
         }
 
         function test_studentSeesTheSemesterControls() {
-            driver.openGrades();
-            tryVerify(() => shown("semesterListButton"), 5000);
-            verify(shown("semesterSettingsButton"));
-            verify(shown("refreshControls"));
-            verify(!shown("semesterBackButton"));
+            root.testDriver.openGrades();
+            tryVerify(() => root.shown("semesterListButton"), 5000);
+            verify(root.shown("semesterSettingsButton"));
+            verify(root.shown("refreshControls"));
+            verify(!root.shown("semesterBackButton"));
         }
 
         function test_parentalModeHidesTheSemesterControls() {
-            driver.parental = true;
-            driver.openGrades();
-            tryVerify(() => shown("eyeButton"), 5000);
-            verify(!shown("semesterListButton"));
-            verify(!shown("semesterSettingsButton"));
-            verify(shown("sortButton"));
+            root.testDriver.parental = true;
+            root.testDriver.openGrades();
+            tryVerify(() => root.shown("eyeButton"), 5000);
+            verify(!root.shown("semesterListButton"));
+            verify(!root.shown("semesterSettingsButton"));
+            verify(root.shown("sortButton"));
         }
 
         function test_compactLayoutBelowBothThresholds() {
-            driver.openGrades();
-            tryVerify(() => shown("wideGrades"), 5000);
+            root.testDriver.openGrades();
+            tryVerify(() => root.shown("wideGrades"), 5000);
             root.width = 999;
             root.height = 499;
-            tryVerify(() => shown("compactGrades"));
-            verify(!shown("semesterSettingsButton"));
+            tryVerify(() => root.shown("compactGrades"));
+            verify(!root.shown("semesterSettingsButton"));
             root.height = 500;
-            tryVerify(() => shown("wideGrades"));
+            tryVerify(() => root.shown("wideGrades"));
             root.width = 1280;
             root.height = 800;
         }

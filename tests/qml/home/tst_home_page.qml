@@ -4,6 +4,9 @@ import Tafelo.Shell
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 478
     height: 800
 
@@ -58,86 +61,86 @@ Item {
         when: windowShown
 
         function init() {
-            tryVerify(() => findByName(root, "homeHeader") !== null, 5000);
+            tryVerify(() => root.findByName(root, "homeHeader") !== null, 5000);
             // The first load has stored the sample week.
-            tryVerify(() => findByName(root, "dateButton").text.indexOf(".") > 0, 5000);
+            tryVerify(() => root.findByName(root, "dateButton").text.indexOf(".") > 0, 5000);
         }
 
         function test_0_noTourPastFirstStart() {
-            verify(driver.notFirstStart);
-            compare(tourOverlay(), null);
+            verify(root.testDriver.notFirstStart);
+            compare(root.tourOverlay(), null);
         }
 
         function test_1_layoutByWindowWidth() {
             root.width = 478;
             tryVerify(() => root.Window.width === 478);
-            tryVerify(() => shown(findByName(root, "dayTabs")));
-            verify(!shown(findByName(root, "weekTable")));
+            tryVerify(() => root.shown(root.findByName(root, "dayTabs")));
+            verify(!root.shown(root.findByName(root, "weekTable")));
 
             root.width = 479;
             tryVerify(() => root.Window.width === 479);
-            tryVerify(() => shown(findByName(root, "weekTable")));
-            verify(!shown(findByName(root, "dayTabs")));
-            verify(shown(findByName(root, "homeHeader")));
+            tryVerify(() => root.shown(root.findByName(root, "weekTable")));
+            verify(!root.shown(root.findByName(root, "dayTabs")));
+            verify(root.shown(root.findByName(root, "homeHeader")));
             root.width = 478;
         }
 
         function test_2_twoLessonSlotShowsTwoHalfCards() {
-            const dual = findAll(root, item => item.objectName === "lessonSlot" && item.dual === true, []);
+            const dual = root.findAll(root, item => item.objectName === "lessonSlot" && item.dual === true, []);
             verify(dual.length > 0, "the sample week has a split slot");
-            const halves = findAll(dual[0], item => item.objectName === "dualLessonCard", []);
+            const halves = root.findAll(dual[0], item => item.objectName === "dualLessonCard", []);
             compare(halves.length, 2);
             verify(halves[0].look.title !== halves[1].look.title);
         }
 
         function test_3_dateSheetDoneLoadsThatDate() {
-            mouseClick(findByName(root, "dateButton"));
+            mouseClick(root.findByName(root, "dateButton"));
             let next = null;
-            tryVerify(() => (next = findByName(root, "calendarNext")) !== null);
+            tryVerify(() => (next = root.findByName(root, "calendarNext")) !== null);
             mouseClick(next);
-            const calendar = findByName(root, "calendar");
+            const calendar = root.findByName(root, "calendar");
             const focused = calendar.calendarModel.focusedDay;
             const day = new Date(focused.getFullYear(), focused.getMonth(), 15);
             let cell = null;
-            tryVerify(() => (cell = findAll(findByName(root, "calendarGrid"), item => item.dayNumber === 15, [])[0]) !== undefined);
+            tryVerify(() => (cell = root.findAll(root.findByName(root, "calendarGrid"), item => item.dayNumber === 15, [])[0]) !== undefined);
             tryVerify(() => cell.y > 0); // laid out
             mouseClick(cell);
-            mouseClick(findByName(root, "doneButton"));
-            tryVerify(() => findByName(root, "doneButton") === null);
+            mouseClick(root.findByName(root, "doneButton"));
+            tryVerify(() => root.findByName(root, "doneButton") === null);
 
             // Not this week: the label shows the Monday of the picked day's week.
             const monday = new Date(day.getFullYear(), day.getMonth(), day.getDate() - (day.getDay() + 6) % 7);
             if (day.getDay() === 0 || day.getDay() === 6)
                 monday.setDate(monday.getDate() + 7);
-            const expected = pad(monday.getDate()) + "." + pad(monday.getMonth() + 1) + "." + monday.getFullYear();
-            tryCompare(findByName(root, "dateButton"), "text", expected, 5000);
+            const expected = root.pad(monday.getDate()) + "." + root.pad(monday.getMonth() + 1) + "." + monday.getFullYear();
+            tryCompare(root.findByName(root, "dateButton"), "text", expected, 5000);
         }
 
         function test_4_tourSkipSetsFlagAndRunsFullLoad() {
-            driver.notFirstStart = false;
-            driver.initialDay = 1; // Tuesday's lessons on screen
-            driver.openHome();
+            root.testDriver.notFirstStart = false;
+            root.testDriver.initialDay = 1; // Tuesday's lessons on screen
+            root.testDriver.openHome();
             let overlay = null;
-            tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
+            tryVerify(() => (overlay = root.tourOverlay()) !== null && overlay.visible, 5000);
             compare(overlay.controller.title, "Lektion");
             compare(overlay.controller.targetItem.objectName, "dayList1");
-            compare(findByName(overlay, "coachMarkCard").title, "Lektion");
+            compare(root.findByName(overlay, "coachMarkCard").title, "Lektion");
 
-            mouseClick(findByName(overlay, "skipControl"));
-            verify(driver.notFirstStart);
-            verify(startsWithAny(driver.locations, "/fullfetchPage"));
-            verify(!startsWithAny(driver.locations, "/grades"));
+            mouseClick(root.findByName(overlay, "skipControl"));
+            verify(root.testDriver.notFirstStart);
+            verify(root.startsWithAny(root.testDriver.locations, "/fullfetchPage"));
+            verify(!root.startsWithAny(root.testDriver.locations, "/grades"));
             // The full load ends on a fresh home page, past the first start: no tour.
-            tryVerify(() => driver.locations.length > 0 && driver.locations[driver.locations.length - 1].startsWith("/homePage"), 10000);
-            tryVerify(() => tourOverlay() === null, 5000);
+            tryVerify(() => root.testDriver.locations.length > 0 && root.testDriver.locations[root.testDriver.locations.length - 1].startsWith("/homePage"), 10000);
+            tryVerify(() => root.tourOverlay() === null, 5000);
         }
 
         function test_5_tourFinishOpensGradesAndLeavesFlagUnset() {
-            driver.notFirstStart = false;
-            driver.initialDay = 1;
-            driver.openHome();
+            root.testDriver.notFirstStart = false;
+            root.testDriver.initialDay = 1;
+            root.testDriver.openHome();
             let overlay = null;
-            tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
+            tryVerify(() => (overlay = root.tourOverlay()) !== null && overlay.visible, 5000);
             const tour = overlay.controller;
             compare(tour.title, "Lektion");
             mouseClick(overlay, overlay.width / 2, 40);
@@ -148,13 +151,13 @@ Item {
             compare(tour.targetItem.objectName, "homeHeader");
             mouseClick(overlay, overlay.width / 2, overlay.height / 2);
 
-            verify(startsWithAny(driver.locations, "/grades"));
-            verify(!startsWithAny(driver.locations, "/fullfetchPage"));
-            verify(!driver.notFirstStart);
-            tryVerify(() => tourOverlay() === null, 5000);
+            verify(root.startsWithAny(root.testDriver.locations, "/grades"));
+            verify(!root.startsWithAny(root.testDriver.locations, "/fullfetchPage"));
+            verify(!root.testDriver.notFirstStart);
+            tryVerify(() => root.tourOverlay() === null, 5000);
 
-            driver.notFirstStart = true;
-            driver.openHome();
+            root.testDriver.notFirstStart = true;
+            root.testDriver.openHome();
         }
 
         // Targets that are not on screen are passed over: the tour waits on the first one that is.
@@ -168,27 +171,27 @@ Item {
         function test_6_tourPassesOverTargetsNotOnScreen(data) {
             root.width = data.width;
             tryVerify(() => root.Window.width === data.width);
-            driver.notFirstStart = false;
-            driver.initialDay = data.day;
-            driver.openHome();
+            root.testDriver.notFirstStart = false;
+            root.testDriver.initialDay = data.day;
+            root.testDriver.openHome();
             let overlay = null;
-            tryVerify(() => (overlay = tourOverlay()) !== null && overlay.visible, 5000);
+            tryVerify(() => (overlay = root.tourOverlay()) !== null && overlay.visible, 5000);
             const tour = overlay.controller;
             for (const title of data.titles) {
                 compare(tour.title, title);
-                verify(!startsWithAny(driver.locations, "/grades"), "nothing opens while a card shows");
-                verify(shown(tour.targetItem));
+                verify(!root.startsWithAny(root.testDriver.locations, "/grades"), "nothing opens while a card shows");
+                verify(root.shown(tour.targetItem));
                 mouseClick(overlay, overlay.width / 2, overlay.height - 60);
             }
             // After the last card shown: finished as usual.
-            verify(startsWithAny(driver.locations, "/grades"));
-            verify(!driver.notFirstStart);
-            tryVerify(() => tourOverlay() === null, 5000);
+            verify(root.startsWithAny(root.testDriver.locations, "/grades"));
+            verify(!root.testDriver.notFirstStart);
+            tryVerify(() => root.tourOverlay() === null, 5000);
 
-            driver.notFirstStart = true;
+            root.testDriver.notFirstStart = true;
             root.width = 478;
             tryVerify(() => root.Window.width === 478);
-            driver.openHome();
+            root.testDriver.openHome();
         }
 
         // What a scaled-to-fit part really covers on screen.
@@ -206,20 +209,20 @@ Item {
         function test_6a_weekTableCellsKeepTheirPartsApart(data) {
             root.width = data.width;
             tryVerify(() => root.Window.width === data.width);
-            const table = findByName(root, "weekTable");
-            tryVerify(() => shown(table));
-            const heading = findByName(table, "headingRow");
+            const table = root.findByName(root, "weekTable");
+            tryVerify(() => root.shown(table));
+            const heading = root.findByName(table, "headingRow");
             verify(Qt.colorEqual(heading.color, "#1A1F24"), "heading row " + heading.color);
             const isCard = item => item.objectName === "tableCell" && item.visible && item.width > 0;
-            tryVerify(() => findAll(table, isCard, []).length > 0);
+            tryVerify(() => root.findAll(table, isCard, []).length > 0);
             waitForRendering(table);
-            const cards = findAll(table, isCard, []);
+            const cards = root.findAll(table, isCard, []);
             let lunch = 0;
             for (const card of cards) {
                 const left = card.mapToItem(root, 0, 0).x;
                 const right = card.mapToItem(root, card.width, 0).x;
-                const parts = findAll(card, item => ["cellTitle", "cellTimes", "cellRoom", "cellTeacher"].indexOf(item.objectName) >= 0
-                                      && shown(item), []);
+                const parts = root.findAll(card, item => ["cellTitle", "cellTimes", "cellRoom", "cellTeacher"].indexOf(item.objectName) >= 0
+                                      && root.shown(item), []);
                 const byName = {};
                 for (const part of parts) {
                     byName[part.objectName] = extent(part);
@@ -242,16 +245,16 @@ Item {
         function test_6e_emptySlotsBuildNoCard() {
             root.width = 1280;
             tryVerify(() => root.Window.width === 1280);
-            const table = findByName(root, "weekTable");
-            tryVerify(() => shown(table));
+            const table = root.findByName(root, "weekTable");
+            tryVerify(() => root.shown(table));
             const isSlot = item => item.column !== undefined && item.look !== undefined;
-            tryVerify(() => findAll(table, isSlot, []).length > 0);
-            const empty = findAll(table, item => isSlot(item) && !item.look.shown, []);
+            tryVerify(() => root.findAll(table, isSlot, []).length > 0);
+            const empty = root.findAll(table, item => isSlot(item) && !item.look.shown, []);
             verify(empty.length > 0, "the sample week has empty slots");
             for (const slot of empty)
-                compare(findAll(slot, item => item.objectName === "tableCell", []).length, 0);
-            verify(findAll(table, item => isSlot(item) && item.look.shown, []).every(
-                       slot => findAll(slot, item => item.objectName === "tableCell", []).length === 1));
+                compare(root.findAll(slot, item => item.objectName === "tableCell", []).length, 0);
+            verify(root.findAll(table, item => isSlot(item) && item.look.shown, []).every(
+                       slot => root.findAll(slot, item => item.objectName === "tableCell", []).length === 1));
             root.width = 478;
             tryVerify(() => root.Window.width === 478);
         }
@@ -259,38 +262,38 @@ Item {
         // The lesson dialog's card grows from -3 through 0 to 1: it is drawn at every step.
         function test_6d_lessonDialogDrawsEveryStepOfItsGrowth() {
             const onScreen = item => { const x = item.mapToItem(root, item.width / 2, 0).x; return x > 0 && x < root.width; };
-            const lessons = findAll(root, item => item.objectName === "fullLessonCard" && shown(item) && onScreen(item), []);
+            const lessons = root.findAll(root, item => item.objectName === "fullLessonCard" && root.shown(item) && onScreen(item), []);
             verify(lessons.length > 0);
             mouseClick(lessons[0]);
             let card = null;
-            tryVerify(() => (card = findByName(root, "lessonInfoCard")) !== null);
+            tryVerify(() => (card = root.findByName(root, "lessonInfoCard")) !== null);
             // Every 5 ms of the grow from -3 through 0 to 1, drawn as the window draws it.
             for (let elapsed = 0; elapsed <= card.frames.duration; elapsed += 5) {
                 card.frames.elapsed = elapsed;
                 waitForRendering(root);
             }
             mouseClick(root, 2, 2);
-            tryVerify(() => findByName(root, "lessonInfoCard") === null);
+            tryVerify(() => root.findByName(root, "lessonInfoCard") === null);
         }
 
         // The half cards of a split slot, side by side in a narrow window.
         function test_6b_halfCardsKeepRoomAndTeacherApart() {
             root.width = 400;
             tryVerify(() => root.Window.width === 400);
-            driver.initialDay = 1;
-            driver.openHome();
+            root.testDriver.initialDay = 1;
+            root.testDriver.openHome();
             let halves = [];
-            tryVerify(() => (halves = findAll(root, item => item.objectName === "dualLessonCard" && shown(item), [])).length > 0, 5000);
+            tryVerify(() => (halves = root.findAll(root, item => item.objectName === "dualLessonCard" && root.shown(item), [])).length > 0, 5000);
             waitForRendering(halves[0]);
             for (const half of halves) {
                 const left = half.mapToItem(root, 0, 0).x;
                 const right = half.mapToItem(root, half.width, 0).x;
-                const room = findByName(half, "halfRoom");
-                const teacher = findByName(half, "halfTeacher");
-                if (!shown(teacher))
+                const room = root.findByName(half, "halfRoom");
+                const teacher = root.findByName(half, "halfTeacher");
+                if (!root.shown(teacher))
                     continue;
                 verify(extent(teacher).right <= right + 0.5 && extent(teacher).left >= left - 0.5);
-                if (shown(room))
+                if (root.shown(room))
                     verify(extent(room).right <= extent(teacher).left + 0.5, "room runs into the teacher");
             }
             root.width = 478;
@@ -298,8 +301,8 @@ Item {
         }
 
         function test_6c_dayTabBarLook() {
-            const mo = findAll(findByName(root, "dayTabs"), item => item.objectName === "tab_Mo", [])[0];
-            const bar = findAll(findByName(root, "dayTabs"), item => item.tabButton !== undefined, [])[0];
+            const mo = root.findAll(root.findByName(root, "dayTabs"), item => item.objectName === "tab_Mo", [])[0];
+            const bar = root.findAll(root.findByName(root, "dayTabs"), item => item.tabButton !== undefined, [])[0];
             compare([bar.leftPadding, bar.topPadding, bar.rightPadding, bar.bottomPadding], [15, 7.5, 15, 2]);
             compare(mo.labelFont.family, "Roboto");
             compare(mo.labelFont.pixelSize, 16);
@@ -307,47 +310,47 @@ Item {
         }
 
         function test_7_ratingDialogStaysUntilHierBleiben() {
-            const before = driver.storedState;
-            const entries = driver.entries;
-            driver.showRating();
+            const before = root.testDriver.storedState;
+            const entries = root.testDriver.entries;
+            root.testDriver.showRating();
             let dialog = null;
-            tryVerify(() => (dialog = findByName(root, "RatingComponentWidget")) !== null);
-            compare(driver.entries, entries + 1);
-            const rate = findByName(dialog, "rateButton");
+            tryVerify(() => (dialog = root.findByName(root, "RatingComponentWidget")) !== null);
+            compare(root.testDriver.entries, entries + 1);
+            const rate = root.findByName(dialog, "rateButton");
             mouseClick(rate);
             mouseClick(rate);
-            compare(driver.opened.length, 2);
-            verify(/^http:\/\/127\.0\.0\.1:\d+\/api\/rate\?isAndroid=False$/.test(driver.opened[0]), driver.opened[0]);
-            compare(driver.opened[1], driver.opened[0]);
+            compare(root.testDriver.opened.length, 2);
+            verify(/^http:\/\/127\.0\.0\.1:\d+\/api\/rate\?isAndroid=False$/.test(root.testDriver.opened[0]), root.testDriver.opened[0]);
+            compare(root.testDriver.opened[1], root.testDriver.opened[0]);
             mouseClick(dialog, dialog.width / 2, 30); // on the card, off its controls
-            compare(driver.entries, entries + 1);
-            verify(driver.events.indexOf("RATING_COMPONENT_BEWERTEN_BTN_ON_TAP") >= 0);
+            compare(root.testDriver.entries, entries + 1);
+            verify(root.testDriver.events.indexOf("RATING_COMPONENT_BEWERTEN_BTN_ON_TAP") >= 0);
 
-            mouseClick(findByName(dialog, "stayText"));
-            tryCompare(driver, "entries", entries);
-            verify(driver.events.indexOf("RATING_COMPONENT_Text_34ioqppq_ON_TAP") >= 0);
-            verify(driver.events.indexOf("Text_close_dialog_drawer_etc") >= 0);
-            compare(driver.storedState, before);
+            mouseClick(root.findByName(dialog, "stayText"));
+            tryCompare(root.testDriver, "entries", entries);
+            verify(root.testDriver.events.indexOf("RATING_COMPONENT_Text_34ioqppq_ON_TAP") >= 0);
+            verify(root.testDriver.events.indexOf("Text_close_dialog_drawer_etc") >= 0);
+            compare(root.testDriver.storedState, before);
         }
 
         function test_8_homePageUsesUpThePromptWhenTheDialogShows() {
-            driver.reviewed = false;
-            driver.drawRatingNext();
-            driver.openHome();
+            root.testDriver.reviewed = false;
+            root.testDriver.drawRatingNext();
+            root.testDriver.openHome();
             let dialog = null;
-            tryVerify(() => (dialog = findByName(root, "RatingComponentWidget")) !== null, 5000);
-            verify(driver.reviewed);
-            mouseClick(findByName(dialog, "stayText"));
-            tryVerify(() => findByName(root, "RatingComponentWidget") === null);
-            verify(driver.reviewed);
+            tryVerify(() => (dialog = root.findByName(root, "RatingComponentWidget")) !== null, 5000);
+            verify(root.testDriver.reviewed);
+            mouseClick(root.findByName(dialog, "stayText"));
+            tryVerify(() => root.findByName(root, "RatingComponentWidget") === null);
+            verify(root.testDriver.reviewed);
         }
 
         function test_9_emptyWeekShowsTheEmptyCardInsteadOfTheTable() {
             root.width = 800;
             tryVerify(() => root.Window.width === 800);
-            driver.storeEmptyWeek();
-            tryVerify(() => shown(findByName(root, "emptyWeek")));
-            verify(!shown(findByName(root, "weekTable")));
+            root.testDriver.storeEmptyWeek();
+            tryVerify(() => root.shown(root.findByName(root, "emptyWeek")));
+            verify(!root.shown(root.findByName(root, "weekTable")));
             root.width = 478;
         }
     }

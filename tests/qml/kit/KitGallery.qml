@@ -8,6 +8,8 @@ import Tafelo.Components
 // Every control and card of the kit on one page, in the dark theme; for screenshots only.
 ApplicationWindow {
     id: gallery
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
 
     width: 1400
     height: 1000
@@ -103,7 +105,7 @@ ApplicationWindow {
 
                     VTButtonWidget {
                         text: "Anmelden"
-                        tapAction: () => driver.startAction()
+                        tapAction: () => gallery.testDriver.startAction()
                         options: VTButtonOptions {
                             height: 44
                             leftPadding: 24
@@ -116,7 +118,7 @@ ApplicationWindow {
                     VTButtonWidget {
                         id: busyButton
                         text: "Anmelden"
-                        tapAction: () => driver.startAction()
+                        tapAction: () => gallery.testDriver.startAction()
                         options: VTButtonOptions {
                             height: 44
                             leftPadding: 24
@@ -134,7 +136,7 @@ ApplicationWindow {
                         text: "Teilen"
                         iconGlyph: "\ue80d"
                         iconSize: 18
-                        tapAction: () => driver.startAction()
+                        tapAction: () => gallery.testDriver.startAction()
                         options: VTButtonOptions {
                             height: 40
                             padding: 8
@@ -148,7 +150,7 @@ ApplicationWindow {
                         text: "Weiter"
                         iconGlyph: "\ue5c8"
                         iconSize: 18
-                        tapAction: () => driver.startAction()
+                        tapAction: () => gallery.testDriver.startAction()
                         options: VTButtonOptions {
                             height: 40
                             padding: 8
@@ -161,7 +163,7 @@ ApplicationWindow {
 
                     VTButtonWidget {
                         iconGlyph: "\ue872"
-                        tapAction: () => driver.startAction()
+                        tapAction: () => gallery.testDriver.startAction()
                         options: VTButtonOptions {
                             textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {
                                 "fontSize": 0
@@ -178,7 +180,7 @@ ApplicationWindow {
 
                 VTButtonWidget {
                     text: "Ein sehr langer Text, der nicht in den Knopf passt"
-                    tapAction: () => driver.startAction()
+                    tapAction: () => gallery.testDriver.startAction()
                     options: VTButtonOptions {
                         width: 200
                         height: 40
@@ -197,7 +199,7 @@ ApplicationWindow {
                         buttonSize: 44
                         borderRadius: 12
                         fillColor: VantorTheme.secondaryBackground
-                        tapAction: () => driver.startAction()
+                        tapAction: () => gallery.testDriver.startAction()
                     }
 
                     VantorIconButton {
@@ -210,7 +212,7 @@ ApplicationWindow {
                         fillColor: VantorTheme.secondaryBackground
                         borderColor: VantorTheme.tertiary
                         showLoadingIndicator: true
-                        tapAction: () => driver.startAction()
+                        tapAction: () => gallery.testDriver.startAction()
                     }
                 }
 
@@ -223,7 +225,7 @@ ApplicationWindow {
                 VantorDropDown {
                     Layout.preferredWidth: 300
                     Layout.preferredHeight: 50
-                    controller: driver.choice
+                    controller: gallery.testDriver.choice
                     options: ["Bern", "Zürich", "Basel"]
                     hintText: "Schule wählen"
                     borderRadius: 8
@@ -246,13 +248,13 @@ ApplicationWindow {
                 }
 
                 VantorRadioButton {
-                    controller: driver.choice
+                    controller: gallery.testDriver.choice
                     options: ["Bern", "Zürich"]
                 }
 
                 VantorChoiceChips {
                     Layout.preferredWidth: 300
-                    controller: driver.chips
+                    controller: gallery.testDriver.chips
                     options: ["Alle", "Schule", "Sport", "Kultur", "Ausflüge"]
                 }
 
@@ -318,12 +320,12 @@ ApplicationWindow {
 
                 NoPermissionComponentWidget {
                     Layout.fillWidth: true
-                    model: driver.noPermission
+                    model: gallery.testDriver.noPermission
                 }
 
                 NoPermissionComponentTimetableWidget {
                     Layout.fillWidth: true
-                    model: driver.noPermissionTimetable
+                    model: gallery.testDriver.noPermissionTimetable
                 }
             }
         }

@@ -32,8 +32,8 @@ Item {
             compare(hook.runs, 0);
             hidden.visible = true;
             tryCompare(hook, "runs", 1);
-            hidden.contentItem.update();
-            wait(50);
+            hidden.color = "black";
+            verify(waitForRendering(hidden.contentItem), "a second frame");
             compare(hook.runs, 1, "only the first frame");
             hidden.visible = false;
         }

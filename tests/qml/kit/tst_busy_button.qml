@@ -4,13 +4,16 @@ import Tafelo.Kit
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 600
     height: 400
 
     VTButtonWidget {
         id: button
         text: "Speichern"
-        tapAction: () => driver.startAction()
+        tapAction: () => root.testDriver.startAction()
         options: VTButtonOptions {
             height: 40
             padding: 8
@@ -22,7 +25,7 @@ Item {
         id: fixed
         y: 60
         text: "Senden"
-        tapAction: () => driver.startAction()
+        tapAction: () => root.testDriver.startAction()
         options: VTButtonOptions {
             width: 200
         }
@@ -44,14 +47,14 @@ Item {
         iconSize: 20
         buttonSize: 40
         showLoadingIndicator: true
-        tapAction: () => driver.startAction()
+        tapAction: () => root.testDriver.startAction()
     }
 
     VTButtonWidget {
         id: iconOnly
         y: 240
         iconGlyph: "\ue872"
-        tapAction: () => driver.startAction()
+        tapAction: () => root.testDriver.startAction()
         options: VTButtonOptions {
             textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {
                 "fontSize": 0
@@ -66,7 +69,7 @@ Item {
         when: windowShown
 
         function init() {
-            driver.reset();
+            root.testDriver.reset();
         }
 
         function test_secondTapWhileBusyIsIgnored_data() {
@@ -85,15 +88,15 @@ Item {
             verify(ring.visible);
             fuzzyCompare(button.width, idleWidth, 1);
             mouseClick(button);
-            compare(driver.starts, 1);
+            compare(root.testDriver.starts, 1);
 
-            driver.finishAction(data.fail);
+            root.testDriver.finishAction(data.fail);
             verify(!button.busy);
             verify(!ring.visible);
 
             mouseClick(button);
-            compare(driver.starts, 2);
-            driver.finishAction(false);
+            compare(root.testDriver.starts, 2);
+            root.testDriver.finishAction(false);
             verify(!button.busy);
         }
 
@@ -102,7 +105,7 @@ Item {
             mouseClick(fixed);
             verify(fixed.busy);
             compare(fixed.width, 200);
-            driver.finishAction(false);
+            root.testDriver.finishAction(false);
         }
 
         function test_aThrowingCallbackEndsTheBusyState() {
@@ -118,7 +121,7 @@ Item {
             verify(!button.iconOnly);
             mouseClick(iconOnly);
             verify(iconOnly.busy);
-            driver.finishAction(false);
+            root.testDriver.finishAction(false);
             verify(!iconOnly.busy);
         }
 
@@ -127,8 +130,8 @@ Item {
             verify(iconButton.busy);
             verify(findChild(iconButton, "busyRing").visible);
             mouseClick(iconButton);
-            compare(driver.starts, 1);
-            driver.finishAction(true);
+            compare(root.testDriver.starts, 1);
+            root.testDriver.finishAction(true);
             verify(!iconButton.busy);
         }
     }

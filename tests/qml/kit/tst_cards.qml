@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
-import Tafelo.Kit
 import Tafelo.Components
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 500
     height: 800
 
@@ -26,7 +28,6 @@ Item {
         id: noPermission
         NoPermissionComponentWidget {
             width: 400
-            model: driver.noPermission
         }
     }
 
@@ -34,7 +35,6 @@ Item {
         id: noPermissionTimetable
         NoPermissionComponentTimetableWidget {
             width: 400
-            model: driver.noPermissionTimetable
         }
     }
 
@@ -66,7 +66,7 @@ Item {
         when: windowShown
 
         function init() {
-            driver.reset();
+            root.testDriver.reset();
         }
 
         function test_emptyAbsences_data() {
@@ -77,32 +77,32 @@ Item {
         }
         function test_emptyAbsences(data) {
             const card = createTemporaryObject(absences, root, {text: data.text});
-            compare(shownTexts(card), ["Keine  ", data.shown, " gefunden", "Toll, weiter so!"]);
+            compare(root.shownTexts(card), ["Keine  ", data.shown, " gefunden", "Toll, weiter so!"]);
             compare(card.height, 200);
         }
 
         function test_narrowCardKeepsItsHeightAndMargins() {
             const card = createTemporaryObject(timetable, root);
             compare(card.height, 240);
-            compare(shownTexts(card), ["Keine Lektionen Heute!", "Schaue später nochmals vorbei!"]);
+            compare(root.shownTexts(card), ["Keine Lektionen Heute!", "Schaue später nochmals vorbei!"]);
         }
 
         function test_backLogsAndGoesHome() {
-            const card = createTemporaryObject(noPermission, root);
-            compare(shownTexts(card), ["Zugriff verweigert", "Du darfst nicht auf diese Seite zugreifen", "Zurück"]);
-            mouseClick(findButton(card));
-            compare(driver.events, ["NO_PERMISSION_COMPONENT_ZURCK_BTN_ON_TAP", "Button_navigate_to"]);
-            compare(driver.location, "/homePage?isLoaded=false");
+            const card = createTemporaryObject(noPermission, root, {model: root.testDriver.noPermission});
+            compare(root.shownTexts(card), ["Zugriff verweigert", "Du darfst nicht auf diese Seite zugreifen", "Zurück"]);
+            mouseClick(root.findButton(card));
+            compare(root.testDriver.events, ["NO_PERMISSION_COMPONENT_ZURCK_BTN_ON_TAP", "Button_navigate_to"]);
+            compare(root.testDriver.location, "/homePage?isLoaded=false");
         }
 
         function test_cafeteriaLogsAndShowsTheMenu() {
-            const card = createTemporaryObject(noPermissionTimetable, root);
-            const button = findButton(card);
+            const card = createTemporaryObject(noPermissionTimetable, root, {model: root.testDriver.noPermissionTimetable});
+            const button = root.findButton(card);
             compare(button.text, "Mensa");
             mouseClick(button);
             verify(!button.busy);
-            compare(driver.events, ["NO_PERMISSION_COMPONENT_TIMETABLE_MENSA_", "Button_navigate_to"]);
-            compare(driver.location, "/mensaMenu2");
+            compare(root.testDriver.events, ["NO_PERMISSION_COMPONENT_TIMETABLE_MENSA_", "Button_navigate_to"]);
+            compare(root.testDriver.location, "/mensaMenu2");
         }
     }
 }

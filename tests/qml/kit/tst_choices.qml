@@ -4,6 +4,9 @@ import Tafelo.Kit
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 600
     height: 600
 
@@ -11,7 +14,6 @@ Item {
         id: radioComponent
 
         VantorRadioButton {
-            controller: driver.choice
             options: ["SMS", "Email"]
         }
     }
@@ -21,7 +23,6 @@ Item {
 
         VantorChoiceChips {
             width: 400
-            controller: driver.chips
             options: ["Alle", "Schule", "Sport", "Schule"]
         }
     }
@@ -58,26 +59,26 @@ Item {
             ];
         }
         function test_taps(data) {
-            driver.setChoice(data.start);
-            const radio = createTemporaryObject(radioComponent, root);
+            root.testDriver.setChoice(data.start);
+            const radio = createTemporaryObject(radioComponent, root, {controller: root.testDriver.choice});
             reports.clear();
             reports.target = radio;
             for (const [label, where] of data.taps) {
                 const row = findChild(radio, "option:" + label);
                 mouseClick(where === "radio" ? findChild(row, "radio") : row, row.width - 4, row.height / 2);
             }
-            compare(driver.choice.value, data.value);
-            compare(reported(), data.reports);
-            for (const row of itemsNamed(radio, "option:")) {
+            compare(root.testDriver.choice.value, data.value);
+            compare(root.reported(), data.reports);
+            for (const row of root.itemsNamed(radio, "option:")) {
                 compare(row.modelData.selected, row.modelData.label === data.value, row.objectName);
                 compare(findChild(row, "radio").checked, row.modelData.label === data.value, row.objectName);
             }
         }
 
         function test_aValueThatIsNoOptionChoosesNothing() {
-            driver.setChoice("Fax");
-            const radio = createTemporaryObject(radioComponent, root);
-            for (const row of itemsNamed(radio, "option:")) {
+            root.testDriver.setChoice("Fax");
+            const radio = createTemporaryObject(radioComponent, root, {controller: root.testDriver.choice});
+            for (const row of root.itemsNamed(radio, "option:")) {
                 verify(!row.modelData.selected);
                 compare(row.shownStyle.font.pixelSize, VantorTheme.labelMedium.font.pixelSize);
                 compare(row.shownStyle.color, VantorTheme.labelMedium.color);
@@ -85,12 +86,12 @@ Item {
         }
 
         function test_anEmptyListOffersOnePlaceholder() {
-            driver.setChoice(undefined);
-            const radio = createTemporaryObject(radioComponent, root, {options: []});
-            const rows = itemsNamed(radio, "option:");
+            root.testDriver.setChoice(undefined);
+            const radio = createTemporaryObject(radioComponent, root, {controller: root.testDriver.choice, options: []});
+            const rows = root.itemsNamed(radio, "option:");
             compare(rows.length, 1);
             mouseClick(rows[0]);
-            compare(driver.choice.value, "[Option]");
+            compare(root.testDriver.choice.value, "[Option]");
         }
     }
 
@@ -109,22 +110,22 @@ Item {
             ];
         }
         function test_taps(data) {
-            driver.setChips(data.start);
-            const chips = createTemporaryObject(chipsComponent, root);
+            root.testDriver.setChips(data.start);
+            const chips = createTemporaryObject(chipsComponent, root, {controller: root.testDriver.chips});
             reports.clear();
             reports.target = chips;
             for (const label of data.taps)
                 mouseClick(findChild(chips, "chip:" + label));
-            compare(driver.chipsValue(), data.value);
-            compare(reported(), data.reports);
-            for (const chip of itemsNamed(chips, "chip:"))
+            compare(root.testDriver.chipsValue(), data.value);
+            compare(root.reported(), data.reports);
+            for (const chip of root.itemsNamed(chips, "chip:"))
                 compare(chip.modelData.selected, data.value.includes(chip.modelData.label), chip.objectName);
         }
 
         function test_chipsWithTheSameLabelGoTogether() {
-            driver.setChips(undefined);
-            const chips = createTemporaryObject(chipsComponent, root);
-            const twins = itemsNamed(chips, "chip:Schule");
+            root.testDriver.setChips(undefined);
+            const chips = createTemporaryObject(chipsComponent, root, {controller: root.testDriver.chips});
+            const twins = root.itemsNamed(chips, "chip:Schule");
             compare(twins.length, 2);
             mouseClick(twins[1]);
             verify(twins[0].modelData.selected && twins[1].modelData.selected);
@@ -134,8 +135,8 @@ Item {
         }
 
         function test_anEmptyListShowsNothing() {
-            const chips = createTemporaryObject(chipsComponent, root, {options: []});
-            compare(itemsNamed(chips, "chip:").length, 0);
+            const chips = createTemporaryObject(chipsComponent, root, {controller: root.testDriver.chips, options: []});
+            compare(root.itemsNamed(chips, "chip:").length, 0);
         }
     }
 }

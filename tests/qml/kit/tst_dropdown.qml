@@ -4,6 +4,9 @@ import Tafelo.Kit
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 600
     height: 400
 
@@ -13,7 +16,6 @@ Item {
         VantorDropDown {
             width: 300
             height: 50
-            controller: driver.choice
             options: ["Bern", "Zürich", "Basel"]
             hintText: "Schule wählen"
         }
@@ -29,7 +31,10 @@ Item {
         when: windowShown
 
         function make(options) {
-            const dropdown = createTemporaryObject(dropdownComponent, root, options === undefined ? {} : {options: options});
+            const properties = {controller: root.testDriver.choice};
+            if (options !== undefined)
+                properties.options = options;
+            const dropdown = createTemporaryObject(dropdownComponent, root, properties);
             reports.clear();
             reports.target = dropdown;
             return dropdown;
@@ -40,38 +45,38 @@ Item {
         }
 
         function test_noValueShowsTheHint() {
-            driver.setChoice(undefined);
+            root.testDriver.setChoice(undefined);
             const dropdown = make();
             verify(dropdown.showsHint);
             compare(shownText(dropdown), "Schule wählen");
         }
 
         function test_aValueThatIsNoOptionShowsTheHintAndStays() {
-            driver.setChoice("Luzern");
+            root.testDriver.setChoice("Luzern");
             const dropdown = make();
             verify(dropdown.showsHint);
             compare(shownText(dropdown), "Schule wählen");
-            compare(driver.choice.value, "Luzern");
+            compare(root.testDriver.choice.value, "Luzern");
             compare(reports.count, 0);
         }
 
         function test_changesByThePageAreReported() {
-            driver.setChoice(undefined);
+            root.testDriver.setChoice(undefined);
             const dropdown = make();
-            driver.setChoice("Basel");
+            root.testDriver.setChoice("Basel");
             compare(reports.count, 1);
             compare(reports.signalArguments[0][0], "Basel");
             compare(shownText(dropdown), "Basel");
-            driver.setChoice("Basel");
+            root.testDriver.setChoice("Basel");
             compare(reports.count, 1, "the same value is no change");
-            driver.setChoice(undefined);
+            root.testDriver.setChoice(undefined);
             compare(reports.count, 2);
             compare(reports.signalArguments[1][0], undefined);
             verify(dropdown.showsHint);
         }
 
         function test_aChoiceFromTheMenuGoesIntoTheController() {
-            driver.setChoice("Bern");
+            root.testDriver.setChoice("Bern");
             const dropdown = make();
             const box = findChild(dropdown, "box");
             mouseClick(box);
@@ -80,7 +85,7 @@ Item {
             let entry = null;
             tryVerify(() => (entry = list.itemAtIndex(1)) !== null);
             mouseClick(entry);
-            compare(driver.choice.value, "Zürich");
+            compare(root.testDriver.choice.value, "Zürich");
             compare(reports.count, 1);
             compare(reports.signalArguments[0][0], "Zürich");
             compare(shownText(dropdown), "Zürich");
@@ -89,7 +94,7 @@ Item {
         // The menu lies in the window's overlay: its entries must still be drawn in the box's
         // text colour, not the controls' default on the dark panel.
         function test_menuEntriesShowTheBoxTextColour() {
-            driver.setChoice("Bern");
+            root.testDriver.setChoice("Bern");
             const dropdown = make();
             const box = findChild(dropdown, "box");
             mouseClick(box);
@@ -107,7 +112,7 @@ Item {
 
         // Opened from the keyboard, the menu shows which entry the arrow keys have reached.
         function test_theEntryTheArrowKeysReachShows() {
-            driver.setChoice("Bern");
+            root.testDriver.setChoice("Bern");
             const dropdown = make();
             const box = findChild(dropdown, "box");
             box.forceActiveFocus(Qt.TabFocusReason);
@@ -120,11 +125,11 @@ Item {
             verify(entry.highlighted);
             verify(!list.itemAtIndex(0).highlighted);
             keyClick(Qt.Key_Return);
-            compare(driver.choice.value, "Zürich");
+            compare(root.testDriver.choice.value, "Zürich");
         }
 
         function test_anEmptyListOpensNothing() {
-            driver.setChoice(undefined);
+            root.testDriver.setChoice(undefined);
             const dropdown = make([]);
             const box = findChild(dropdown, "box");
             verify(!box.enabled);

@@ -4,6 +4,9 @@ import Tafelo.Shell
 
 Item {
     id: root
+    // The test program's driver, a context property qmllint cannot see.
+    readonly property var testDriver: driver // qmllint disable unqualified
+
     width: 800
     height: 600
 
@@ -35,42 +38,42 @@ Item {
         when: windowShown
 
         function test_1_signedInStartShowsTheShellOnHome() {
-            tryVerify(() => findByName(root, "homePage") !== null);
-            verify(findByName(root, "navBar") !== null);
+            tryVerify(() => root.findByName(root, "homePage") !== null);
+            verify(root.findByName(root, "navBar") !== null);
         }
 
         function test_2_tabSwitchDisposesTheOldPage() {
-            testDriver.clearLog();
-            mouseClick(findByName(root, "tab_Noten"));
-            tryVerify(() => testDriver.log.length === 2);
-            compare(testDriver.log.slice().sort(), ["grades opened", "home closed"]);
-            testDriver.clearLog();
-            mouseClick(findByName(root, "tab_Noten"));
+            root.testDriver.clearLog();
+            mouseClick(root.findByName(root, "tab_Noten"));
+            tryVerify(() => root.testDriver.log.length === 2);
+            compare(root.testDriver.log.slice().sort(), ["grades opened", "home closed"]);
+            root.testDriver.clearLog();
+            mouseClick(root.findByName(root, "tab_Noten"));
             wait(50);
-            compare(testDriver.log, [], "the same page class stays open");
+            compare(root.testDriver.log, [], "the same page class stays open");
         }
 
         function test_3_dialogStaysBeneathAPushedPage() {
-            testDriver.openDialog(Qt.resolvedUrl("TestDialog.qml"));
+            root.testDriver.openDialog(Qt.resolvedUrl("TestDialog.qml"));
             let dialog = null;
-            tryVerify(() => (dialog = findByName(root, "testDialog")) !== null);
-            verify(visibleInWindow(dialog));
+            tryVerify(() => (dialog = root.findByName(root, "testDialog")) !== null);
+            verify(root.visibleInWindow(dialog));
 
-            testDriver.pushNamed("News");
-            tryVerify(() => findByName(root, "newsPage") !== null);
-            verify(!visibleInWindow(dialog), "a pushed page covers the dialog");
-            verify(findByName(root, "testDialog") !== null, "the dialog stays in the stack");
+            root.testDriver.pushNamed("News");
+            tryVerify(() => root.findByName(root, "newsPage") !== null);
+            verify(!root.visibleInWindow(dialog), "a pushed page covers the dialog");
+            verify(root.findByName(root, "testDialog") !== null, "the dialog stays in the stack");
 
             AppServices.router.pop();
-            tryVerify(() => findByName(root, "newsPage") === null);
-            verify(visibleInWindow(dialog));
+            tryVerify(() => root.findByName(root, "newsPage") === null);
+            verify(root.visibleInWindow(dialog));
         }
 
         function test_4_goRemovesDialogs() {
-            verify(findByName(root, "testDialog") !== null);
-            testDriver.goNamed("News");
-            tryVerify(() => findByName(root, "testDialog") === null);
-            tryVerify(() => findByName(root, "newsPage") !== null);
+            verify(root.findByName(root, "testDialog") !== null);
+            root.testDriver.goNamed("News");
+            tryVerify(() => root.findByName(root, "testDialog") === null);
+            tryVerify(() => root.findByName(root, "newsPage") !== null);
             compare(AppServices.router.canPop, false);
         }
     }

@@ -59,7 +59,7 @@ public slots:
         engine->addImportPath(u"qrc:/"_s);
         m_notifier.update({true, u"uid"_s, u"student@example.ch"_s});
         m_notifier.stopShowingSplashImage();
-        engine->rootContext()->setContextProperty(u"testDriver"_s, &m_driver);
+        engine->rootContext()->setContextProperty(u"driver"_s, &m_driver);
     }
 
 private:

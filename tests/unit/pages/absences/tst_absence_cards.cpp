@@ -4,6 +4,7 @@
 #include "page_fixture.h"
 #include "pages/pages.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
 #include <QTest>
 
@@ -70,6 +71,7 @@ void TestAbsenceCards::listPills() {
     QFETCH(QByteArray, record);
     AbsenceEntriesModel entries(
         list == 0 ? AbsenceEntriesModel::List::Absences : AbsenceEntriesModel::List::Other, nullptr);
+    QAbstractItemModelTester tester(&entries, QAbstractItemModelTester::FailureReportingMode::QtTest);
     entries.setRecords(Json::array({*parseJson(record)}));
     const QModelIndex row = entries.index(0);
     QTEST(colours(row.data(AbsenceEntriesModel::PillTextColorRole).value<QColor>(),

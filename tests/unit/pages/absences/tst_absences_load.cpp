@@ -3,6 +3,7 @@
 #include "app_state.h"
 #include "load_test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +45,10 @@ struct LoadFixture {
     PageFixture page;
     NoticeLog notices{page.snackBars};
     AbsencesModel model;
+    QAbstractItemModelTester absencesTester{model.absences(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester othersTester{model.others(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest};
     QList<QByteArray> absenceRequests;
     std::function<void()> onRenewal;
 };
@@ -189,6 +194,10 @@ void TestAbsencesLoad::answerShapes() {
     page.state.setDelays(storedDelays);
     page.state.setAbsenceInfo(storedInfo);
     AbsencesModel model;
+    QAbstractItemModelTester absencesTester(model.absences(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester othersTester(model.others(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setContext(page.context());
 
     QCoro::waitFor(model.loadAbsences());

@@ -24,6 +24,12 @@ void open(MensaMenu2Model &page, PageFixture &fixture) {
     QTRY_VERIFY(page.loaded());
 }
 
+// Runs the work a store notification posted and lets any request it sent reach the server.
+bool settled(const PageFixture &fixture) {
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor([&fixture] { return fixture.network.inFlight == 0; });
+}
+
 } // namespace
 
 class TestMensaMenu2 : public QObject {
@@ -52,7 +58,7 @@ private slots:
         open(second, fixture);
         // A store notification rebuilds the page; the cached answer serves it too.
         fixture.state.update([] {});
-        QTest::qWait(0);
+        QVERIFY(settled(fixture));
         QCOMPARE(fixture.scripted.requests().size(), 1);
         const RecordingServer::Request &request = fixture.scripted.requests().constFirst();
         QCOMPARE(request.method, QByteArray("GET"));
@@ -88,11 +94,11 @@ private slots:
         fixture.scripted.setAnswer(answer(500, ""));
         MensaMenu2Model page;
         open(page, fixture);
-        QTest::qWait(0);
+        QVERIFY(settled(fixture));
         const qsizetype asked = fixture.scripted.requests().size();
         for (int tick = 0; tick < 3; ++tick) {
             fixture.state.update([] {});
-            QTest::qWait(50);
+            QVERIFY(settled(fixture));
         }
         QCOMPARE(fixture.scripted.requests().size(), asked);
         MensaMenu2Model again;

@@ -9,6 +9,7 @@
 #include "vantor/json/json_field.h"
 #include "view_exam_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -260,6 +261,7 @@ private slots:
         QCOMPARE(m.plusPointsColor(), QColor::fromRgba(0xFFCE035F));
         QVERIFY(m.showsCalculator());
         ExamCardsModel &cards = *m.exams();
+        QAbstractItemModelTester tester(&cards, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(cards.rowCount(), 2);
         QCOMPARE(cards.index(0).data(ExamCardsModel::StrokedRole).toBool(), false);
         QCOMPARE(cards.index(1).data(ExamCardsModel::StrokedRole).toBool(), true);
@@ -283,6 +285,8 @@ private slots:
     void listWithoutCourse() {
         PageFixture f;
         ExamPage<Exams2Model> page(f, Json{{"periodId", 81}, {"isSemester", false}});
+        QAbstractItemModelTester tester(page.model.exams(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(!page.model.hasCourse());
         QCOMPARE(page.model.exams()->rowCount(), 0);
         QVERIFY(!page.model.showsCalculator());

@@ -116,14 +116,14 @@ private slots:
         });
 
         QCoro::waitFor(page.model.saveAction());
+        // The chain has queued its notices; each has its time.
+        f.runOutNotices();
 
+        QCOMPARE(shown, notices);
         if (!notices.isEmpty()) {
-            // The renewal's chain runs several requests: a loaded machine needs more than 5 s.
-            QTRY_COMPARE_WITH_TIMEOUT(shown, notices, 20000);
             QCOMPARE(looks.constLast().first, color);
             QCOMPARE(looks.constLast().second, durationMs);
         }
-        QCOMPARE(shown, notices);
         QCOMPARE(f.router.location(), location);
         // A renewal also starts the device-token upload, which runs on its own.
         QStringList sent = f.network.sentTexts();

@@ -2,6 +2,7 @@
 #include "pages/grades/course_component/course_list_model.h"
 #include "pages/grades/course_component/course_row.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -95,7 +96,10 @@ private slots:
         const Json list = Json::array({Json{{"courseName", "A"}, {"info", parsed(info.toUtf8())}},
                                        Json{{"courseName", "B"}, {"info", {{"average", 4.5}}}}});
         CourseListModel courses;
+        QAbstractItemModelTester coursesTester(&courses,
+                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
         VisibleCoursesModel shown(&courses);
+        QAbstractItemModelTester shownTester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
         courses.setCourses(list, hiding);
         QTEST(shown.rowCount(), "shown");
         QCOMPARE(shown.index(shown.rowCount() - 1, 0).data(CourseListModel::NameRole).toString(), u"B"_s);

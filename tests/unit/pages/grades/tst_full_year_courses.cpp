@@ -7,6 +7,7 @@
 #include "full_year_courses_edit_model.h"
 #include "page_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +27,7 @@ QByteArray jsonBytes(const Json &value) {
 // The dialog's model as its view makes it: handed its pairs, started, its first frame shown.
 struct ShownDialog {
     FullYearCoursesEditModel model;
+    QAbstractItemModelTester tester{model.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest};
     ShownDialog(PageFixture &f, const QString &mismatches, int entryId = 0, int typingPauseMs = 0) {
         model.setContext(f.context());
         model.setEntryId(entryId);
@@ -305,7 +307,8 @@ private slots:
         QVERIFY(row.model->hasPendingReport());
         QTRY_COMPARE(row.reports.size(), 2);
         QCOMPARE(row.lastReport(), report);
-        QTest::qWait(120);
+        // Nothing further is due.
+        QVERIFY(!row.model->hasPendingReport());
         QCOMPARE(row.reports.size(), 2);
     }
 
@@ -340,6 +343,7 @@ private slots:
     void recordsFollowTheRows() {
         PageFixture f;
         FullYearCoursesEditModel model;
+        QAbstractItemModelTester tester(model.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context());
         const QString received = pairs(
             {mathPair, R"([{"courseId":102,"weight":1,"courseCounts":true},{"courseId":202,"weight":2}])"});

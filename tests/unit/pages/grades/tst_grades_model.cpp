@@ -3,6 +3,7 @@
 #include "recording_server.h"
 #include "vantor/nav/page_arguments.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,6 +87,8 @@ private slots:
         if (switches.contains(u"offline"_s))
             f.context.backend.baseUrl = u"http://127.0.0.1:9"_s;
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         model.setTokenRenewal(renewalOver(f.context));
         f.refreshingSeen.clear();
@@ -132,6 +135,8 @@ private slots:
         if (backend == u"denied"_s)
             f.page.server.state().deniedAreas.insert(u"grades"_s);
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         model.setTokenRenewal(renewalOver(f.context));
         f.page.state.update([] {}); // the fixture's sign-in
@@ -157,6 +162,8 @@ private slots:
     void otherAreasDoNotRebuildTheList() {
         GradesFixture f;
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         f.page.state.update([] {}); // the fixture's sign-in
         QSignalSpy rebuilt(&model, &GradesPageModel::viewChanged);
@@ -173,6 +180,8 @@ private slots:
         GradesFixture f;
         f.page.state.setIsParentalMode(true);
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         QVERIFY(run(model.updateGrades()));
         QCOMPARE(f.page.network.sentTexts(u"/api/grades"_s), QStringList{u"GET /api/grades Custom"_s});
@@ -196,6 +205,8 @@ private slots:
         f.page.state.setGrades(storedCourses);
         const Json storedInfo = f.page.state.GradeInfo();
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         QVERIFY(!run(model.fetchGrades()));
         QCOMPARE_JSON(f.page.state.Grades(), storedCourses);
@@ -209,6 +220,8 @@ private slots:
     void overtakenLoadIsDropped() {
         GradesFixture f;
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         f.page.fault(u"/api/grades"_s, Fault{.hold = true});
         bool olderDone = false;
@@ -253,6 +266,8 @@ private slots:
             f.page.fault(u"/api/token/refresh"_s, Fault{.status = 503});
         }
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         model.setTokenRenewal(renewalOver(f.context));
         const std::optional<bool> result = run(model.pullAction(compact));
@@ -280,6 +295,8 @@ private slots:
         f.page.state.setGrades(Json::parse(grades.toStdString()));
         f.page.state.setGradeInfo(Json::parse(info.toStdString()));
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         QVERIFY(model.coursesEmpty());
         QCOMPARE(model.courseCount(), u"0"_s);
@@ -295,6 +312,8 @@ private slots:
         f.page.state.setGrades(Json::array({course("chemie", 4.5), course("Biologie", nullptr),
                                             course("Deutsch", 5.25), course("Englisch", 3.5)}));
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         // The page opens in name order A to Z and shows the stored order.
         QCOMPARE(model.sortIcon(), u"\uf15d"_s);
@@ -321,6 +340,8 @@ private slots:
         f.page.state.setGrades(
             Json::array({course("A", nullptr, {{"isNoCourseAvg", true}}), course("B", 4.0)}));
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         QCOMPARE(model.eyeIcon(), u"\uf06e"_s);
         model.toggleHiding(true);
@@ -384,6 +405,8 @@ private slots:
         PageArguments arguments(u"GradesWidget"_s, QUrl(),
                                 Json{{"isSemester", true}, {"semesterCourses", Json::parse(semesterRecord)}});
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setPageArguments(&arguments);
         model.setContext(f.context);
         QVERIFY(model.isSemester());
@@ -418,6 +441,8 @@ private slots:
         PageArguments arguments(u"GradesWidget"_s, QUrl(),
                                 Json{{"semesterCourses", Json::parse(semesterRecord)}});
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setPageArguments(&arguments);
         model.setContext(f.context);
         QVERIFY(!model.isSemester());
@@ -444,6 +469,8 @@ private slots:
         f.page.state.setIsParentalMode(parental);
         f.page.state.setSemester(Json::parse(semesters.toStdString()));
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         QTEST(model.showSemesterList(), "list");
         QTEST(model.showSemesterSettings(), "settings");
@@ -461,6 +488,8 @@ private slots:
     void semesterListControlPushesItsRoute() {
         GradesFixture f;
         GradesModel model;
+        QAbstractItemModelTester tester(model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setContext(f.context);
         model.openSemesters(true);
         QCOMPARE(f.page.router.location(), u"/semesterNew"_s);

@@ -3,6 +3,7 @@
 #include "page_fixture.h"
 #include "semester_new_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QColor>
 #include <QTest>
 
@@ -67,6 +68,10 @@ struct SemesterFixture {
 
     PageFixture page;
     SemesterNewModel model;
+    QAbstractItemModelTester cardsTester{model.cards(),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester sourceTester{model.cards()->sourceModel(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest};
     QStringList shown; // "text@duration", in order
 };
 

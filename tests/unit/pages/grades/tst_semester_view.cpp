@@ -3,6 +3,7 @@
 #include "semester_view_model.h"
 #include "started_page.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +64,8 @@ private slots:
         const Json arguments =
             record.isEmpty() ? Json::object() : Json{{"semesterCourses", Json::parse(record.toStdString())}};
         SemesterViewPage page(f, arguments);
+        QAbstractItemModelTester tester(page.model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         const SemesterViewModel &model = page.model;
         QTEST(model.hasSemester(), "hasSemester");
         QTEST(model.periodName(), "title");
@@ -77,6 +80,8 @@ private slots:
     void rowsOpenWithTheSemestersPeriod() {
         PageFixture f;
         SemesterViewPage page(f, Json{{"semesterCourses", Json::parse(pastSemester)}});
+        QAbstractItemModelTester tester(page.model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         SemesterViewModel &model = page.model;
         model.openCourse(1);
         QCOMPARE(f.router.location().section(u'?', 0, 0), u"/exams2"_s);
@@ -89,6 +94,8 @@ private slots:
     void rowsFollowTheHidingOfCoursesWithoutAverage() {
         PageFixture f;
         SemesterViewPage page(f, Json{{"semesterCourses", Json::parse(pastSemester)}});
+        QAbstractItemModelTester tester(page.model.courses(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         SemesterViewModel &model = page.model;
         f.state.update([&f] { f.state.setIsNoGradeInvisible(true); });
         QCOMPARE(shownNames(model), QStringList{u"Latein"_s});
@@ -117,7 +124,11 @@ private slots:
         const Json semester = {{"info", {{"periodName", "HS 2025"}, {"periodId", 7}}},
                                {"data", Json::parse(data.toStdString())}};
         SemesterViewPage view(f, Json{{"semesterCourses", semester}});
+        QAbstractItemModelTester viewTester(view.model.courses(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         StartedPage<GradesModel> tab(f, Json{{"isSemester", true}, {"semesterCourses", semester}});
+        QAbstractItemModelTester tabTester(tab.model.courses(),
+                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(view.model.courses()->rowCount(), tab.model.courses()->rowCount());
         QCOMPARE(tab.model.coursesEmpty(), view.model.coursesEmpty());
         QTEST(view.model.coursesEmpty(), "empty");

@@ -4,6 +4,7 @@
 #include "recording_server.h"
 #include "vantor/random_integer.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QFileInfo>
@@ -346,7 +347,10 @@ void TestHomePageModel::tickTellsOnlyTheRowsThatChanged() {
     QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
     std::vector<std::unique_ptr<QSignalSpy>> changes;
     std::vector<std::unique_ptr<QSignalSpy>> resets;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
     for (int day = 0; day < 5; ++day) {
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            f.model->dayModel(day), QAbstractItemModelTester::FailureReportingMode::QtTest));
         changes.push_back(std::make_unique<QSignalSpy>(f.model->dayModel(day), &DaySlotsModel::dataChanged));
         resets.push_back(std::make_unique<QSignalSpy>(f.model->dayModel(day), &DaySlotsModel::modelReset));
     }
@@ -390,6 +394,10 @@ void TestHomePageModel::tickTellsOnlyTheRowsThatChanged() {
 // A week stored without telling the store's watchers reaches the lists with the next tick.
 void TestHomePageModel::tickShowsAWeekStoredQuietly() {
     HomeFixture f(wednesday);
+    QAbstractItemModelTester mondayTester(f.model->dayModel(0),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester wednesdayTester(f.model->dayModel(2),
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(run(f.model->fetchSaveTimetablenoRefresh()));
     QVERIFY(f.model->dayModel(0)->rowCount() > 1);
     f.state->setTimetableResponse(storedBefore);
@@ -527,7 +535,9 @@ void TestHomePageModel::timersTickAndStopWithThePage() {
     f.model->startForegroundPoll();
     QTRY_VERIFY(isCurrent(f.state->TimetableResponse(), "Wednesday", "08:40"));
     f.state->setIsForegroundAgain(true);
-    // The poll's load stored the week again.
+    // The poll's load stored the week again; its notice waits behind the first load's.
+    QTRY_COMPARE(f.page.snackBars.pendingCount(), 1);
+    f.page.runOutNotices();
     QTRY_COMPARE(f.notices.count(u"Stundenplan aktualisiert!"_s), 2);
     QVERIFY(f.model->timersRunning());
     f.model->dispose();
@@ -611,6 +621,7 @@ void TestHomePageModel::tableShowsEveryRow() {
     f.model->setRouteParameters(Json{{"rows", rows}});
     QCOMPARE(f.model->tableItems().size(), stored);
     VantorDataTableController &table = *f.model->landscapeTableController();
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
     table.updateData(f.model->tableItems(), f.model->rows());
     QCOMPARE(table.pageCount(), pages);
     QTEST(table.pageRowCount(pages - 1), "lastPageRows");

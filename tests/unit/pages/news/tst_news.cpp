@@ -3,6 +3,7 @@
 #include "load_test_support.h"
 #include "news_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +80,7 @@ void TestNews::filter() {
     page.state.setNews(entries);
     page.state.setNewsChoice(Json::parse(R"(["Turnhalle","Mensa","mensa","Aula"])"));
     NewsModel model;
+    QAbstractItemModelTester tester(model.entries(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setContext(page.context());
     model.setSearchText(search);
     if (!place.isEmpty()) {
@@ -96,6 +98,7 @@ void TestNews::chipsFollowTheStoredPlaces() {
     PageFixture page;
     page.state.setNews(entries);
     NewsModel model;
+    QAbstractItemModelTester tester(model.entries(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setContext(page.context());
     QCOMPARE(model.places(), QStringList{});
     QCOMPARE(shownTitles(model).size(), 5);
@@ -123,8 +126,12 @@ void TestNews::searchWaitsForItsOwnPause() {
     PageFixture page;
     page.state.setNews(entries);
     NewsModel first;
+    QAbstractItemModelTester firstTester(first.entries(),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
     first.setContext(page.context());
     NewsModel second;
+    QAbstractItemModelTester secondTester(second.entries(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
     second.setContext(page.context());
 
     first.setSearchText(u"theater"_s);
@@ -137,6 +144,7 @@ void TestNews::searchWaitsForItsOwnPause() {
 
 void TestNews::cardTexts() {
     NewsEntriesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setEntries(Json::parse(R"([{"Startdatum":"18.12.2026","Ort":"Aula","Startzeit":"19:30","Titel":2.0},
                                      {"Startdatum":null,"Startzeit":null,"Endzeit":"21:00"}])"));
     const QModelIndex withTime = model.index(0);
@@ -191,6 +199,7 @@ void TestNews::loadOutcomes() {
             page.server.faults().clear();
     };
     NewsModel model;
+    QAbstractItemModelTester tester(model.entries(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setContext(page.context());
 
     QCoro::waitFor(model.loadNews());
@@ -233,6 +242,7 @@ void TestNews::answerShapes() {
     page.state.setNews(Json::parse(R"([{"Titel":"alt"}])"));
     page.state.setNewsChoice(Json::parse(R"(["Aula"])"));
     NewsModel model;
+    QAbstractItemModelTester tester(model.entries(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setContext(page.context());
 
     QCoro::waitFor(model.loadNews());

@@ -1,5 +1,6 @@
 #include "vantor_button_tab_bar_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +25,7 @@ struct Fixture {
 
     VantorTabController controller;
     VantorButtonTabBarModel bar;
+    QAbstractItemModelTester tester{&bar, QAbstractItemModelTester::FailureReportingMode::QtTest};
     QSignalSpy taps{&bar, &VantorButtonTabBarModel::tapped};
 };
 

@@ -1,5 +1,6 @@
 #include "vantor_calendar_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +27,7 @@ struct Fixture {
     QVariant look(QDate date, int role) const { return calendar.index(cellOf(date)).data(role); }
 
     VantorCalendarModel calendar;
+    QAbstractItemModelTester tester{&calendar, QAbstractItemModelTester::FailureReportingMode::QtTest};
     QSignalSpy reports{&calendar, &VantorCalendarModel::change};
 };
 

@@ -1,5 +1,6 @@
 #include "vantor_data_table_controller.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
         QFETCH(int, numRows);
         QFETCH(QList<int>, pageRows);
         VantorDataTableController controller;
+        QAbstractItemModelTester tester(&controller, QAbstractItemModelTester::FailureReportingMode::QtTest);
         controller.init(::items(items), numRows);
 
         QCOMPARE(controller.rowCount(), items); // every item is a row, never a loading row
@@ -53,6 +55,7 @@ private slots:
 
     void onlyUpdatesAndSortsNotify() {
         VantorDataTableController controller;
+        QAbstractItemModelTester tester(&controller, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy changed(&controller, &VantorDataTableController::changed);
         QSignalSpy reset(&controller, &QAbstractItemModel::modelReset);
         controller.init(items(3), 11);
@@ -75,6 +78,7 @@ private slots:
 
     void keepsItsOwnCopy() {
         VantorDataTableController controller;
+        QAbstractItemModelTester tester(&controller, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVariantList list = items(2);
         controller.init(list, 11);
         list.append(QStringLiteral("late"));

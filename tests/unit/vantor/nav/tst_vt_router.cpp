@@ -3,6 +3,7 @@
 #include "debug_capture.h"
 #include "vantor/nav/vt_router.h"
 
+#include <QAbstractItemModelTester>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -27,6 +28,7 @@ private slots:
     void startsOnTheStartRoute() {
         AppStateNotifier notifier;
         VTRouter router(&notifier, appRoutes(), {});
+        QAbstractItemModelTester tester(&router, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(router.rowCount(), 1);
         QCOMPARE(router.location(), u"/"_s);
         QVERIFY(!router.canPop());
@@ -35,6 +37,7 @@ private slots:
     void signInRefreshesTheStartRoute() {
         AppStateNotifier notifier;
         VTRouter router(&notifier, appRoutes(), {});
+        QAbstractItemModelTester tester(&router, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(pageAt(router, 0), u"LoginWidget"_s);
         notifier.update({true, u"uid"_s, u"a@b.ch"_s});
         QCOMPARE(pageAt(router, 0), u"HomePageWidget"_s);
@@ -44,6 +47,7 @@ private slots:
     void pushPopAndSafePop() {
         AppStateNotifier notifier;
         VTRouter router(&notifier, appRoutes(), {});
+        QAbstractItemModelTester tester(&router, QAbstractItemModelTester::FailureReportingMode::QtTest);
         router.pushNamed(u"News"_s);
         QVERIFY(router.canPop());
         QCOMPARE(router.location(), u"/news"_s);
@@ -61,6 +65,7 @@ private slots:
     void dialogStaysBeneathAPushedPageAndGivesItsResult() {
         AppStateNotifier notifier;
         VTRouter router(&notifier, appRoutes(), {});
+        QAbstractItemModelTester tester(&router, QAbstractItemModelTester::FailureReportingMode::QtTest);
         std::optional<QVariant> result;
         auto task = router.showDialog(QUrl(u"qrc:/Dialog.qml"_s));
         auto done = task.then([&](const QVariant &value) { result = value; });
@@ -82,6 +87,7 @@ private slots:
     void goRemovesOpenDialogs() {
         AppStateNotifier notifier;
         VTRouter router(&notifier, appRoutes(), {});
+        QAbstractItemModelTester tester(&router, QAbstractItemModelTester::FailureReportingMode::QtTest);
         std::optional<QVariant> result;
         auto task = router.showBottomSheet(QUrl(u"qrc:/Sheet.qml"_s));
         auto done = task.then([&](const QVariant &value) { result = value; });
@@ -95,6 +101,7 @@ private slots:
     void unknownRouteNamesChangeNothing() {
         AppStateNotifier notifier;
         VTRouter router(&notifier, appRoutes(), {});
+        QAbstractItemModelTester tester(&router, QAbstractItemModelTester::FailureReportingMode::QtTest);
         router.pushNamed(u"/etc/passwd"_s);
         router.goNamed(u"Nope"_s);
         QCOMPARE(router.rowCount(), 1);
@@ -118,6 +125,7 @@ private slots:
         DebugCapture capture;
         AppStateNotifier notifier;
         VTRouter router(&notifier, appRoutes(), {});
+        QAbstractItemModelTester tester(&router, QAbstractItemModelTester::FailureReportingMode::QtTest);
         notifier.update({true, u"uid"_s, u"a@b.ch"_s});
         notifier.stopShowingSplashImage();
         const QString exam = u"{\"title\":\"Vortrag\",\"value\":\"5.5\",\"notes\":\"Kapitel\"}"_s;

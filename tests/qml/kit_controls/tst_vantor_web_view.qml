@@ -3,6 +3,10 @@ import QtTest
 import Tafelo.Kit
 
 Item {
+    id: root
+    // The test program's recording launcher, a context property qmllint cannot see.
+    readonly property var testLauncher: launcher // qmllint disable unqualified
+
     width: 320
     height: 600
 
@@ -25,13 +29,13 @@ Item {
             const button = find.byName(card, "openInBrowser");
             mouseClick(button);
             mouseClick(button);
-            compare(launcher.opened, ["https://chat.example.ch/?token=abc", "https://chat.example.ch/?token=abc"]);
+            compare(root.testLauncher.opened, ["https://chat.example.ch/?token=abc", "https://chat.example.ch/?token=abc"]);
         }
 
         function test_2_anInvalidAddressOpensNothing() {
             card.content = "not an address";
             mouseClick(find.byName(card, "openInBrowser"));
-            compare(launcher.opened.length, 2);
+            compare(root.testLauncher.opened.length, 2);
         }
     }
 }

@@ -3,6 +3,8 @@ import QtTest
 import Tafelo.Kit
 
 Item {
+    id: root
+
     width: 600
     height: 500
 
@@ -18,7 +20,7 @@ Item {
         id: table
         anchors.fill: parent
         controller: tableController
-        items: rows(14)
+        items: root.rows(14)
         numRows: 11
         columns: [{label: "Mo"}, {label: "Di"}, {label: "Mi"}, {label: "Do"}, {label: "Fr"}]
         cellDelegate: Component {
@@ -67,7 +69,7 @@ Item {
         }
 
         function test_2_numRowsZeroCountsAsOne() {
-            table.items = rows(3);
+            table.items = root.rows(3);
             table.numRows = 0;
             compare(pageRows(0), 1);
             compare(pageRows(2), 1);

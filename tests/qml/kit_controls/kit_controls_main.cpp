@@ -69,5 +69,5 @@ private:
     TimerFixture m_timer;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(kit2, Setup)
-#include "tst_kit2.moc"
+QUICK_TEST_MAIN_WITH_SETUP(kit_controls, Setup)
+#include "kit_controls_main.moc"
