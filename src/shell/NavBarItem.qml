@@ -10,7 +10,7 @@ MouseArea {
     property string fontFamily: "Material Icons Round"
     property int fontWeight: Font.Normal
     property bool selected
-    readonly property color tint: selected ? "#CE035F" : "#95A1AC"
+    readonly property color tint: selected ? VantorTheme.primary : VantorTheme.secondaryText
 
     objectName: "tab_" + label
     Accessible.role: Accessible.PageTab

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Kit
 import Tafelo.Shell
 
 // The frame of the signed-in application: the current page above a floating bar of five tabs.
@@ -34,7 +35,7 @@ Item {
         }
         height: TabBarGeometry.height
         radius: 8
-        color: "#14181B"
+        color: VantorTheme.primaryBackground
 
         RowLayout {
             anchors.fill: parent

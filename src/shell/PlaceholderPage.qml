@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 import Tafelo.Shell
 
 // Stands in for a page class that has no view yet.
@@ -11,11 +12,11 @@ Rectangle {
 
     objectName: "placeholder_" + pageName
 
-    color: "#14181B"
+    color: VantorTheme.primaryBackground
 
     Text {
         anchors.centerIn: parent
-        color: "#FFFFFF"
+        color: VantorTheme.primaryText
         font.pixelSize: 16
         text: placeholder.pageName
         textFormat: Text.PlainText

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Window
+import Tafelo.Kit
 
 // Shown while the application is starting.
 Rectangle {
     id: splash
 
-    color: "#14181B"
+    color: VantorTheme.primaryBackground
 
     Image {
         anchors.centerIn: parent

@@ -43,7 +43,7 @@ Item {
                 text: "\ue002"
                 font.family: "Material Icons Round"
                 font.pixelSize: 24
-                color: "#14181B"
+                color: VantorTheme.primaryBackground
             }
 
             InfoText {
@@ -52,7 +52,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: "Diese Version is Bald zu alt!"
                 font: VantorTheme.overrideStyle(VantorTheme.titleMedium, {"fontFamily": "Roboto", "fontSize": 15}).font
-                color: "#14181B"
+                color: VantorTheme.primaryBackground
             }
 
             InfoText {
@@ -61,7 +61,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: "Bitte update deine App für die neusten Features"
                 font: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"fontFamily": "Roboto"}).font
-                color: "#14181B"
+                color: VantorTheme.primaryBackground
             }
 
             VTButtonWidget {

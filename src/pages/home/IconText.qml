@@ -7,7 +7,7 @@ ShrinkToFit {
 
     property string glyph
     property string text
-    property color color: "#95A1AC"
+    property color color: VantorTheme.secondaryText
     property int pixelSize: 12
     property int maximumLineCount: 1
     property real textWidth: -1

@@ -11,7 +11,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 10
     implicitHeight: label.implicitHeight + 4
     radius: 4
-    color: "#4CCE035F"
+    color: VantorTheme.accent1
     border.width: 1
     border.color: look.badgeBorder
 
@@ -20,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         text: badge.look.badge
         textFormat: Text.PlainText
-        color: "#95A1AC"
+        color: VantorTheme.secondaryText
         font.family: "Roboto"
         font.pixelSize: 14
     }

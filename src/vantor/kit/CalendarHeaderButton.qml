@@ -8,7 +8,7 @@ RoundButton {
     id: button
 
     property string glyph
-    property color iconColor: "#95A1AC"
+    property color iconColor: VantorTheme.secondaryText
 
     flat: true
     padding: 10

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tafelo.Kit
 
 // A spinning ring without a value, centred in the space it gets.
 Item {
     property real size: 50
-    property color color: "#CE035F"
+    property color color: VantorTheme.primary
 
     BusyIndicator {
         objectName: "busyRing"

@@ -7,9 +7,9 @@ import Tafelo.Kit
 Item {
     id: root
 
-    property color color: "#CE035F"
+    property color color: VantorTheme.primary
     property date initialDate: new Date()
-    property color iconColor: "#95A1AC"
+    property color iconColor: VantorTheme.secondaryText
     property font dateFont
     property color dateColor: "white"
     property font dayOfWeekFont

@@ -17,8 +17,8 @@ Item {
     property real headingRowHeight: 35
     property real dataRowHeight: 80
     property real columnSpacing: 5
-    property color headingRowColor: "#1A1F24"
-    property color headingColor: "#95A1AC"
+    property color headingRowColor: VantorTheme.secondaryBackground
+    property color headingColor: VantorTheme.secondaryText
     property font headingFont
     property real borderRadius: 8
     // Room kept free after the last row (for a bar that floats over the table's end).

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tafelo.Kit
 
 // The application's scroll bar: 5 thick, rounded, shown only while scrolling, not draggable.
 ScrollBar {
@@ -12,7 +13,7 @@ ScrollBar {
     padding: 0
     contentItem: Rectangle {
         radius: 5
-        color: "#4CCE035F"
+        color: VantorTheme.accent1
         opacity: bar.active ? 1 : 0
         Behavior on opacity {
             NumberAnimation {

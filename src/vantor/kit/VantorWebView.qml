@@ -22,7 +22,7 @@ Rectangle {
 
     width: Window.window ? Window.window.width : implicitWidth
     implicitWidth: 360
-    color: "#14181B"
+    color: VantorTheme.primaryBackground
     radius: 8
 
     Column {
@@ -53,7 +53,7 @@ Rectangle {
             topPadding: 8
             bottomPadding: 8
             text: "Der In-App Browser ist unter Windows eingeschränkt. Nutze den Button unten, um den Chat fortzuführen."
-            color: "#95A1AC"
+            color: VantorTheme.secondaryText
             font.pixelSize: 14
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

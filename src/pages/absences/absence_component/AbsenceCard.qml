@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: 360
     implicitHeight: 150
     radius: 16
-    color: "#14181B"
+    color: VantorTheme.primaryBackground
 
     AbsenceComponentModel {
         id: cardModel
@@ -64,7 +64,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.family: "Roboto"
                     font.pixelSize: 14
-                    color: "#95A1AC"
+                    color: VantorTheme.secondaryText
                     elide: Text.ElideRight
                 }
             }
@@ -105,7 +105,7 @@ Rectangle {
                     text: "Datum"
                     font.family: "Roboto"
                     font.pixelSize: 12
-                    color: "#95A1AC"
+                    color: VantorTheme.secondaryText
                     Accessible.ignored: true
                 }
                 InfoText {
@@ -125,7 +125,7 @@ Rectangle {
                     text: "Zeit"
                     font.family: "Roboto"
                     font.pixelSize: 12
-                    color: "#95A1AC"
+                    color: VantorTheme.secondaryText
                     Accessible.ignored: true
                 }
                 InfoText {
@@ -148,7 +148,7 @@ Rectangle {
                     height: 40
                     leftPadding: 12
                     rightPadding: 12
-                    color: "#4C02FFF4"
+                    color: VantorTheme.accent3
                     borderRadius: 8
                     elevation: 0
                     textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})

@@ -65,8 +65,8 @@ Item {
                         Layout.preferredHeight: 64
                         options: ["SMS", "Email"]
                         controller: sheetModel.optionController
-                        radioButtonColor: "#CE035F"
-                        inactiveRadioButtonColor: "#95A1AC"
+                        radioButtonColor: VantorTheme.primary
+                        inactiveRadioButtonColor: VantorTheme.secondaryText
                         textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": VantorTheme.primaryText})
                         selectedTextStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": VantorTheme.primaryText})
                     }
@@ -142,7 +142,7 @@ Item {
                     tapAction: () => sheetModel.send()
                     options: VTButtonOptions {
                         height: 50
-                        color: "#CE035F"
+                        color: VantorTheme.primary
                         borderRadius: 12
                         iconPadding: 4
                         textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})

@@ -27,7 +27,7 @@ Item {
         width: Math.min(parent.width, 570)
         height: parent.height
         radius: 12
-        color: "#14181B"
+        color: VantorTheme.primaryBackground
 
         FocusFrame {
             control: card
@@ -68,7 +68,7 @@ Item {
                     Text {
                         text: card.date
                         textFormat: Text.PlainText
-                        color: "#95A1AC"
+                        color: VantorTheme.secondaryText
                         font.family: "Roboto"
                         font.pixelSize: 14
                         Accessible.ignored: true
@@ -77,7 +77,7 @@ Item {
                         text: "\ue88e"
                         font.family: "Material Icons"
                         font.pixelSize: 16
-                        color: "#95A1AC"
+                        color: VantorTheme.secondaryText
                         Accessible.ignored: true
                     }
                 }

@@ -57,7 +57,7 @@ Rectangle {
                     implicitWidth: 25
                     implicitHeight: 25
                     size: 25
-                    color: "#CE035F"
+                    color: VantorTheme.primary
                 }
             }
         }

@@ -59,7 +59,7 @@ TafeloPage {
             width: 100
             height: 100
             size: 80
-            color: "#CE035F"
+            color: VantorTheme.primary
         }
     }
 }

@@ -27,7 +27,7 @@ TextField {
     selectByMouse: true
 
     background: Rectangle {
-        color: "#1A1F24"
+        color: VantorTheme.secondaryBackground
         radius: 12
         border.width: 2
         border.color: field.activeFocus ? VantorTheme.primary : VantorTheme.alternate

@@ -68,8 +68,8 @@ Item {
                         id: calendar
                         objectName: "calendar"
                         width: parent.width
-                        color: "#CE035F"
-                        iconColor: "#95A1AC"
+                        color: VantorTheme.primary
+                        iconColor: VantorTheme.secondaryText
                         titleFont: VantorTheme.titleMedium.font
                         rowHeight: 40
                         onChange: (start, end) => sheetModel.chooseRange(start, end)
@@ -87,10 +87,10 @@ Item {
                         width: 120
                         height: 40
                         color: VantorTheme.secondaryBackground
-                        borderColor: "#CE035F"
+                        borderColor: VantorTheme.primary
                         borderWidth: 1
                         borderRadius: 12
-                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "#CE035F"})
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": VantorTheme.primary})
                     }
                 }
                 Item {
@@ -103,7 +103,7 @@ Item {
                     options: VTButtonOptions {
                         width: 120
                         height: 40
-                        color: "#CE035F"
+                        color: VantorTheme.primary
                         borderRadius: 12
                         textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
                     }

@@ -57,7 +57,7 @@ Item {
                 text: "\ue002"
                 font.family: "Material Icons"
                 font.pixelSize: 48
-                color: "#CE035F"
+                color: VantorTheme.primary
             }
             InfoText {
                 Layout.fillWidth: true
@@ -73,7 +73,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: "Diese Handlung kann nicht rückgängig gemacht werden!"
                 font: VantorTheme.bodyMedium.font
-                color: "#95A1AC"
+                color: VantorTheme.secondaryText
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -89,10 +89,10 @@ Item {
                         width: 120
                         height: 50
                         color: VantorTheme.secondaryBackground
-                        borderColor: "#CE035F"
+                        borderColor: VantorTheme.primary
                         borderWidth: 1
                         borderRadius: 12
-                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "#CE035F"})
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": VantorTheme.primary})
                     }
                 }
                 Item {
@@ -106,7 +106,7 @@ Item {
                     options: VTButtonOptions {
                         width: 120
                         height: 50
-                        color: "#CE035F"
+                        color: VantorTheme.primary
                         borderRadius: 12
                         textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
                     }

@@ -28,7 +28,7 @@ Item {
         Layout.alignment: Qt.AlignHCenter
         buttonSize: 40
         borderRadius: 20
-        fillColor: "#1A1F24"
+        fillColor: VantorTheme.secondaryBackground
         iconSize: 30
     }
 
@@ -36,9 +36,9 @@ Item {
         id: box
         width: parent.width
         height: column.implicitHeight + 24
-        color: "#1A1F24"
+        color: VantorTheme.secondaryBackground
         border.width: 1
-        border.color: "#262D34"
+        border.color: VantorTheme.alternate
         radius: 8
 
         // A tap outside the buttons only takes the focus away.
@@ -71,14 +71,14 @@ Item {
                     text: popupModel.title
                     font.pixelSize: 25
                     font.weight: Font.DemiBold
-                    color: "#CE035F"
+                    color: VantorTheme.primary
                     Accessible.role: Accessible.Heading
                 }
             }
             ActionButton {
                 objectName: "viewButton"
                 iconGlyph: "\ue417"
-                iconColor: "#02FFF4"
+                iconColor: VantorTheme.tertiary
                 text: "Ansehen"
                 tapAction: () => popupModel.view()
             }
@@ -86,14 +86,14 @@ Item {
                 objectName: "editButton"
                 iconGlyph: "\ue3c9"
                 iconFamily: "Material Icons Outlined"
-                iconColor: "#02FFF4"
+                iconColor: VantorTheme.tertiary
                 text: "Bearbeiten"
                 tapAction: () => popupModel.edit()
             }
             ActionButton {
                 objectName: "deleteButton"
                 iconGlyph: "\ue872"
-                iconColor: "#CE035F"
+                iconColor: VantorTheme.primary
                 text: "Löschen"
                 tapAction: () => popupModel.remove()
             }

@@ -28,7 +28,7 @@ Item {
 
     component Label: InfoText {
         font: VantorTheme.bodyMedium.font
-        color: "#95A1AC"
+        color: VantorTheme.secondaryText
     }
 
     Rectangle {
@@ -133,7 +133,7 @@ Item {
                     hint: "Bsp. 4.5"
                     Accessible.name: "Wunschschnitt"
                     background: Rectangle {
-                        color: "#1A1F24"
+                        color: VantorTheme.secondaryBackground
                         radius: 4
                     }
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -157,7 +157,7 @@ Item {
                     hint: "Bsp. 1.0"
                     Accessible.name: "Gewicht"
                     background: Rectangle {
-                        color: "#1A1F24"
+                        color: VantorTheme.secondaryBackground
                         radius: 4
                     }
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -177,7 +177,7 @@ Item {
                 Rectangle {
                     implicitWidth: result.implicitWidth + 24
                     implicitHeight: result.implicitHeight + 12
-                    color: "#1A1F24"
+                    color: VantorTheme.secondaryBackground
                     radius: 8
                     InfoText {
                         id: result
@@ -199,7 +199,7 @@ Item {
                     options: VTButtonOptions {
                         width: 150
                         height: 50
-                        color: "#CE035F"
+                        color: VantorTheme.primary
                         borderRadius: 8
                         textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
                     }
@@ -211,7 +211,7 @@ Item {
                     options: VTButtonOptions {
                         width: 150
                         height: 50
-                        color: "#CE035F"
+                        color: VantorTheme.primary
                         borderRadius: 8
                         textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
                     }

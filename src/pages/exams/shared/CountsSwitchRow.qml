@@ -12,9 +12,9 @@ Rectangle {
     signal toggled(bool counts)
 
     implicitHeight: 64
-    color: "#262D34"
+    color: VantorTheme.alternate
     border.width: 1
-    border.color: "#1A1F24"
+    border.color: VantorTheme.secondaryBackground
     radius: 8
 
     Row {
@@ -42,9 +42,9 @@ Rectangle {
                 implicitWidth: 40
                 implicitHeight: 16
                 radius: 8
-                color: countsSwitch.checked ? "#95A1AC" : "#262D34"
+                color: countsSwitch.checked ? VantorTheme.secondaryText : VantorTheme.alternate
                 border.width: countsSwitch.checked ? 0 : 1
-                border.color: "#95A1AC"
+                border.color: VantorTheme.secondaryText
                 FocusFrame {
                     control: countsSwitch
                     cornerRadius: 8
@@ -55,9 +55,9 @@ Rectangle {
                     width: 22
                     height: 22
                     radius: 11
-                    color: countsSwitch.checked ? "#CE035F" : "#1A1F24"
+                    color: countsSwitch.checked ? VantorTheme.primary : VantorTheme.secondaryBackground
                     border.width: countsSwitch.checked ? 0 : 1
-                    border.color: "#95A1AC"
+                    border.color: VantorTheme.secondaryText
                 }
             }
         }

@@ -21,14 +21,14 @@ Rectangle {
     signal opened(int index)
     signal actionsRequested(int index, point anchor)
 
-    readonly property color markColor: passed ? "#02FFF4" : "#CE035F"
+    readonly property color markColor: passed ? VantorTheme.tertiary : VantorTheme.primary
 
     objectName: "examCard_" + index
     implicitHeight: 72
     radius: 12
-    color: !stroked ? "#262D34" : (wide ? "#1A1F24" : "#983C5A77")
+    color: !stroked ? VantorTheme.alternate : (wide ? VantorTheme.secondaryBackground : "#983C5A77")
     border.width: wide ? 0 : 2
-    border.color: "#CD14181B"
+    border.color: VantorTheme.accent4
 
     Accessible.role: Accessible.Button
     Accessible.name: title + ", " + date + ", Gewicht " + weight + ", Note " + value
@@ -107,7 +107,7 @@ Rectangle {
                 width: 32
                 height: 32
                 radius: 8
-                color: card.passed ? "#4C02FFF4" : "#4CCE035F"
+                color: card.passed ? VantorTheme.accent3 : VantorTheme.accent1
                 border.width: !card.wide || card.markBorderWhenWide ? 2 : 0
                 border.color: card.markColor
                 Text {

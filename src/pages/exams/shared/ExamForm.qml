@@ -75,7 +75,7 @@ Flickable {
                         tapAction: () => form.formModel.pickDate()
                         options: VTButtonOptions {
                             height: 40
-                            color: "#CE035F"
+                            color: VantorTheme.primary
                             borderRadius: 8
                             textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
                         }
@@ -149,7 +149,7 @@ Flickable {
                     onTextChanged: if (text !== form.formModel.notes) form.formModel.notes = text
                     Accessible.name: "Notizen"
                     background: Rectangle {
-                        color: "#1A1F24"
+                        color: VantorTheme.secondaryBackground
                         radius: 8
                     }
                 }
@@ -170,7 +170,7 @@ Flickable {
                     tapAction: () => form.formModel.save()
                     options: VTButtonOptions {
                         height: 50
-                        color: "#CE035F"
+                        color: VantorTheme.primary
                         borderRadius: 15
                         elevation: 2
                         textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
@@ -181,7 +181,7 @@ Flickable {
                     visible: form.deleteAction !== null
                     buttonSize: 50
                     borderRadius: 8
-                    fillColor: "#4CCE035F"
+                    fillColor: VantorTheme.accent1
                     iconGlyph: "\ue872"
                     iconSize: 24
                     showLoadingIndicator: true

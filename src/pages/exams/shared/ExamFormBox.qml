@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tafelo.Kit
 
 // One box of an exam form: a magenta icon at the start and the control, 200 wide, at the end.
 Rectangle {
@@ -11,9 +12,9 @@ Rectangle {
     default property alias control: holder.data
 
     implicitHeight: 64
-    color: "#262D34"
+    color: VantorTheme.alternate
     border.width: 1
-    border.color: "#1A1F24"
+    border.color: VantorTheme.secondaryBackground
     radius: 8
 
     RowLayout {
@@ -26,7 +27,7 @@ Rectangle {
             font.family: box.iconFamily
             font.weight: box.iconWeight
             font.pixelSize: 24
-            color: "#CE035F"
+            color: VantorTheme.primary
         }
         Item {
             Layout.fillWidth: true

@@ -27,7 +27,7 @@ GridLayout {
         tapAction: () => buttons.listModel.openCalculator()
         options: VTButtonOptions {
             height: 50
-            color: "#CE035F"
+            color: VantorTheme.primary
             borderRadius: 8
             textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
         }
@@ -44,7 +44,7 @@ GridLayout {
         tapAction: () => buttons.listModel.addExam()
         options: VTButtonOptions {
             height: 50
-            color: "#CE035F"
+            color: VantorTheme.primary
             borderRadius: 8
             iconAlignment: Qt.AlignRight
             iconPadding: 4

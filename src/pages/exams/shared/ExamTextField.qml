@@ -29,7 +29,7 @@ TextField {
     Material.accent: "white"
 
     background: Rectangle {
-        color: "#14181B"
+        color: VantorTheme.primaryBackground
         radius: 4
     }
 

@@ -13,7 +13,7 @@ RowLayout {
     InfoText {
         text: parent.label
         font: VantorTheme.bodyMedium.font
-        color: "#95A1AC"
+        color: VantorTheme.secondaryText
     }
     InfoText {
         Layout.fillWidth: true

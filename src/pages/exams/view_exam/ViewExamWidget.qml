@@ -63,7 +63,7 @@ TafeloPage {
                     visible: pageModel.canWrite
                     buttonSize: 48
                     borderRadius: 24
-                    fillColor: "#4CCE035F"
+                    fillColor: VantorTheme.accent1
                     iconGlyph: "\ue3c9"
                     text: "Bearbeiten"
                     tapAction: () => pageModel.edit()
@@ -116,7 +116,7 @@ TafeloPage {
                             rotation: pageModel.passed ? 0 : 45
                             font.family: "Material Icons"
                             font.pixelSize: 28
-                            color: pageModel.passed ? "#39D2C0" : "#CE035F"
+                            color: pageModel.passed ? VantorTheme.success : VantorTheme.primary
                         }
                         InfoText {
                             text: "Note"
@@ -192,7 +192,7 @@ TafeloPage {
                 visible: pageModel.canWrite
                 buttonSize: 48
                 borderRadius: 12
-                fillColor: "#CE035F"
+                fillColor: VantorTheme.primary
                 iconGlyph: "\ue872"
                 text: "Prüfung löschen"
                 tapAction: () => pageModel.remove()

@@ -138,7 +138,7 @@ TafeloPage {
                     tapAction: () => pageModel.save()
                     options: VTButtonOptions {
                         height: 50
-                        color: "#CE035F"
+                        color: VantorTheme.primary
                         borderRadius: 15
                         elevation: 2
                         textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})

@@ -25,9 +25,9 @@ TafeloPage {
     component FieldBox: Rectangle {
         Layout.fillWidth: true
         implicitHeight: 64
-        color: "#262D34"
+        color: VantorTheme.alternate
         border.width: 1
-        border.color: "#1A1F24"
+        border.color: VantorTheme.secondaryBackground
         radius: 8
     }
 
@@ -136,9 +136,9 @@ TafeloPage {
                     hintText: "Zählt zusammen mit..."
                     hintColor: yearNameField.placeholderTextColor
                     iconGlyph: "\ue313"
-                    fillColor: "#262D34"
+                    fillColor: VantorTheme.alternate
                     borderWidth: 1
-                    borderColor: "#1A1F24"
+                    borderColor: VantorTheme.secondaryBackground
                     borderRadius: 8
                     marginStart: 16
                     marginEnd: 16
@@ -156,7 +156,7 @@ TafeloPage {
                         tapAction: () => pageModel.save()
                         options: VTButtonOptions {
                             height: 50
-                            color: "#CE035F"
+                            color: VantorTheme.primary
                             borderRadius: 15
                             elevation: 2
                             textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "white"})
@@ -166,9 +166,9 @@ TafeloPage {
                     Text {
                         objectName: "statusIcon"
                         readonly property var looks: ({
-                                "unknown": ["\ueb8b", "#C96F46", "Kompatibilität unbekannt"],
-                                "no": ["\ue5cd", "#CE035F", "Nicht kompatibel"],
-                                "yes": ["\ue5ca", "#02FFF4", "Kompatibel"]
+                                "unknown": ["\ueb8b", VantorTheme.warning, "Kompatibilität unbekannt"],
+                                "no": ["\ue5cd", VantorTheme.primary, "Nicht kompatibel"],
+                                "yes": ["\ue5ca", VantorTheme.tertiary, "Kompatibel"]
                             })
                         readonly property var look: looks[pageModel.compatibilityStatus]
                         text: look[0]

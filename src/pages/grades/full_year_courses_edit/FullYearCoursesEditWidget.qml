@@ -98,7 +98,7 @@ Item {
                         borderColor: VantorTheme.primary
                         borderWidth: 1
                         borderRadius: 12
-                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "#CE035F"})
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": VantorTheme.primary})
                     }
                 }
                 Item {

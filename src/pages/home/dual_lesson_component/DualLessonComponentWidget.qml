@@ -86,7 +86,7 @@ Rectangle {
             Layout.maximumWidth: card.width - 12
             glyph: "\ue0c9"
             text: card.look.message
-            color: "#C96F46"
+            color: VantorTheme.warning
             maximumLineCount: 3
             textWidth: Math.max(0, card.width - 40)
         }

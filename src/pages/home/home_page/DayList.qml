@@ -16,7 +16,7 @@ Rectangle {
     readonly property alias list: lessons
 
     radius: 12
-    color: "#1A1F24"
+    color: VantorTheme.secondaryBackground
 
     EmptyTimetableWidget {
         anchors.centerIn: parent

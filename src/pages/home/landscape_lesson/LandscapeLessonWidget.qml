@@ -54,7 +54,7 @@ Rectangle {
             Text {
                 visible: card.look.lunchIcon
                 text: "\uea61"
-                color: "#CE035F"
+                color: VantorTheme.primary
                 font.family: "Material Icons"
                 font.pixelSize: 18
             }
@@ -103,7 +103,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 glyph: "\ue0c9"
                 text: modelData.message
-                color: "#C96F46"
+                color: VantorTheme.warning
                 maximumLineCount: 3
                 // The cell's width less its margins and the icon.
                 textWidth: Math.max(0, (parent ? parent.width : 0) - 20)

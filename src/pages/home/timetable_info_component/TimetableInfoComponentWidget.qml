@@ -113,7 +113,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     glyph: "\ue0c9"
                     text: dialog.look.message
-                    color: "#C96F46"
+                    color: VantorTheme.warning
                     pixelSize: 14
                 }
                 Rectangle {
@@ -144,7 +144,7 @@ Item {
                             InfoText {
                                 text: dialog.look.reservationStart + " - " + dialog.look.reservationEnd
                                 textFormat: Text.PlainText
-                                color: "#95A1AC"
+                                color: VantorTheme.secondaryText
                                 font.family: "Roboto"
                                 font.pixelSize: 14
                             }

@@ -92,7 +92,7 @@ Item {
                         Text {
                             visible: fullCard.look.lunchIcon
                             text: "\uea61"
-                            color: "#CE035F"
+                            color: VantorTheme.primary
                             font.family: "Material Icons"
                             font.pixelSize: 20
                         }
@@ -136,7 +136,7 @@ Item {
                             Layout.fillWidth: true
                             glyph: "\ue0c9"
                             text: fullCard.look.message
-                            color: "#C96F46"
+                            color: VantorTheme.warning
                             maximumLineCount: 10
                             textWidth: Math.max(0, width - 24)
                         }

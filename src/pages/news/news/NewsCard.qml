@@ -34,7 +34,7 @@ Rectangle {
                 text: card.date
                 textFormat: Text.PlainText
                 font: VantorTheme.overrideStyle(VantorTheme.headlineSmall, {"fontFamily": "Roboto"}).font
-                color: "#CE035F"
+                color: VantorTheme.primary
                 elide: Text.ElideRight
             }
             Rectangle {
@@ -43,7 +43,7 @@ Rectangle {
                 Layout.preferredWidth: Layout.minimumWidth
                 Layout.preferredHeight: 32
                 radius: 12
-                color: "#4C02FFF4"
+                color: VantorTheme.accent3
 
                 InfoText {
                     id: placeText
@@ -55,7 +55,7 @@ Rectangle {
                     text: card.place
                     textFormat: Text.PlainText
                     font: VantorTheme.bodyMedium.font
-                    color: "#02FFF4"
+                    color: VantorTheme.tertiary
                     maximumLineCount: 1
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8

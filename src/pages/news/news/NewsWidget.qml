@@ -82,12 +82,12 @@ TafeloPage {
                     options: pageModel.places
                     controller: pageModel.chipsController
                     selectedChipStyle: ChipStyle {
-                        backgroundColor: "#CE035F"
+                        backgroundColor: VantorTheme.primary
                         textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": "white"})
                     }
                     unselectedChipStyle: ChipStyle {
-                        backgroundColor: "#1A1F24"
-                        textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": "#95A1AC"})
+                        backgroundColor: VantorTheme.secondaryBackground
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.bodyMedium, {"color": VantorTheme.secondaryText})
                     }
                     onChanged: pageModel.choiceChipsChanged()
                 }

@@ -11,7 +11,7 @@ TafeloPage {
     id: root
 
     accessibleTitle: "Settings"
-    color: "#1A1F24"
+    color: VantorTheme.secondaryBackground
 
     SettingsModel {
         id: pageModel
@@ -44,7 +44,7 @@ TafeloPage {
         anchors.topMargin: 16
         width: parent.width
         height: 1
-        color: "#262D34"
+        color: VantorTheme.alternate
     }
 
     Rectangle {
@@ -133,14 +133,14 @@ TafeloPage {
                     objectName: "deletionEntry"
                     Layout.fillWidth: true
                     label: "Account Löschen"
-                    labelColor: "#95A1AC"
+                    labelColor: VantorTheme.secondaryText
                     onTapped: pageModel.openAccountDeletion()
                 }
                 SettingsEntry {
                     objectName: "privacyEntry"
                     Layout.fillWidth: true
                     label: "Datenschutzbestimmungen"
-                    labelColor: "#95A1AC"
+                    labelColor: VantorTheme.secondaryText
                     onTapped: pageModel.openPrivacyPolicy()
                 }
                 SettingsVersion {
@@ -155,11 +155,11 @@ TafeloPage {
                     options: VTButtonOptions {
                         width: 130
                         height: 50
-                        color: "#1A1F24"
-                        borderColor: "#262D34"
+                        color: VantorTheme.secondaryBackground
+                        borderColor: VantorTheme.alternate
                         borderWidth: 2
                         borderRadius: 8
-                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": "#95A1AC"})
+                        textStyle: VantorTheme.overrideStyle(VantorTheme.titleSmall, {"color": VantorTheme.secondaryText})
                     }
                 }
                 AnimateOnPageLoad {

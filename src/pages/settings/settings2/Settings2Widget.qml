@@ -11,7 +11,7 @@ TafeloPage {
     id: root
 
     accessibleTitle: "Settings"
-    color: "#1A1F24"
+    color: VantorTheme.secondaryBackground
 
     Settings2Model {
         id: pageModel
@@ -97,7 +97,7 @@ TafeloPage {
                 Layout.fillWidth: true
                 label: "Datschenschutzbestimmungen"
                 iconGlyph: "\ue32a"
-                labelColor: "#95A1AC"
+                labelColor: VantorTheme.secondaryText
                 onTapped: pageModel.openPrivacyPolicy()
             }
 
@@ -106,7 +106,7 @@ TafeloPage {
                 Layout.fillWidth: true
                 label: "Account Löschen"
                 iconGlyph: "\ue872"
-                labelColor: "#95A1AC"
+                labelColor: VantorTheme.secondaryText
                 onTapped: pageModel.openAccountDeletion()
             }
 

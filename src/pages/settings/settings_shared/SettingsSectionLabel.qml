@@ -9,7 +9,7 @@ Rectangle {
     radius: 8
     color: "transparent"
     border.width: 1
-    border.color: "#262D34"
+    border.color: VantorTheme.alternate
 
     InfoText {
         id: label

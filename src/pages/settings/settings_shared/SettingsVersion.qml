@@ -9,11 +9,11 @@ Row {
     InfoText {
         text: "Version:"
         font: VantorTheme.bodySmall.font
-        color: "#95A1AC"
+        color: VantorTheme.secondaryText
     }
     InfoText {
         text: parent.version
         font: VantorTheme.bodySmall.font
-        color: "#95A1AC"
+        color: VantorTheme.secondaryText
     }
 }
