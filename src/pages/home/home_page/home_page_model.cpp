@@ -1,4 +1,5 @@
 #include "home_page/home_page_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
@@ -223,13 +224,13 @@ SharedLoad HomePageModel::timetableLoad(std::optional<QDateTime> date) {
         context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_show_sn"_s
                                                    : u"fetchSaveTimetablenoRefresh_show_snack_b"_s);
         if (context.snackBars)
-            context.snackBars->show({u"Stundenplan aktualisiert!"_s, NoticeKind::Success, 1550});
+            context.snackBars->show({u"Stundenplan aktualisiert!"_s, noticeColor(NoticeKind::Success), 1550});
     };
     load.step = [context] { context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s); };
     load.failed = [context] {
         context.analytics->logFirebaseEvent(u"fetchSaveTimetable_show_snack_bar"_s);
         if (context.snackBars)
-            context.snackBars->show({u"Fehlgeschlagen!"_s, NoticeKind::Failure, 4000});
+            context.snackBars->show({u"Fehlgeschlagen!"_s, noticeColor(NoticeKind::Failure), 4000});
     };
     return load;
 }
