@@ -1,4 +1,5 @@
 #include "actions/shared_actions.h"
+#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "backend/analytics/analytics_logger.h"
@@ -32,7 +33,7 @@ QCoro::Task<bool> refreshToken(AppContext context) {
 QCoro::Task<bool> refreshTokenOnce(AppContext context) {
     context.analytics->logFirebaseEvent(u"RefreshTokenOnce_show_snack_bar"_s);
     context.snackBars->show({.text = u"Neu Laden..."_s,
-                             .kind = NoticeKind::Reloading,
+                             .backgroundColor = noticeColor(NoticeKind::Reloading),
                              .durationMs = 2000,
                              .textColor = Qt::white});
     if (context.appState->isParentalMode())
@@ -45,8 +46,8 @@ QCoro::Task<bool> refreshTokenOnce(AppContext context) {
             context.analytics->logFirebaseEvent(u"RefreshTokenOnce_navigate_to"_s);
             context.router->goNamed(u"Login"_s);
             context.analytics->logFirebaseEvent(u"RefreshTokenOnce_show_snack_bar"_s);
-            context.snackBars->show(
-                {.text = u"Du musst dich noch einmal Einloggen"_s, .kind = NoticeKind::Warning});
+            context.snackBars->show({.text = u"Du musst dich noch einmal Einloggen"_s,
+                                     .backgroundColor = noticeColor(NoticeKind::Warning)});
         }
         co_return false;
     }
@@ -67,10 +68,11 @@ QCoro::Task<> sendFCMToken(AppContext context) {
         co_await SendFCMTokenCall::call(context.backend, context.appState->access(), token);
     context.analytics->logFirebaseEvent(u"sendFCMToken_show_snack_bar"_s);
     if (response.succeeded())
-        context.snackBars->show({.text = u"FCM Token Sent Sucessfully"_s, .kind = NoticeKind::Success});
-    else
         context.snackBars->show(
-            {.text = u"There was an Error sending the FCM Token"_s, .kind = NoticeKind::Failure});
+            {.text = u"FCM Token Sent Sucessfully"_s, .backgroundColor = noticeColor(NoticeKind::Success)});
+    else
+        context.snackBars->show({.text = u"There was an Error sending the FCM Token"_s,
+                                 .backgroundColor = noticeColor(NoticeKind::Failure)});
 }
 
 QCoro::Task<bool> fetchSemester(AppContext context) {

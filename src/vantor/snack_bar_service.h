@@ -1,6 +1,5 @@
 #pragma once
 
-#include "vantor/notice_kind.h"
 #include "vantor/notice_timer.h"
 
 #include <QColor>
@@ -20,7 +19,8 @@ class SnackBarService : public QObject {
 public:
     struct Notice {
         QString text;
-        NoticeKind kind = NoticeKind::Neutral;
+        // The application names its colours; a notice without one shows on dark grey.
+        QColor backgroundColor = QColor::fromRgba(0xFF323232);
         int durationMs = 4000;
         QColor textColor = Qt::white;
     };
@@ -37,7 +37,7 @@ public:
 
     bool isShowing() const { return m_current.has_value(); }
     QString text() const { return m_current ? m_current->text : QString(); }
-    QColor backgroundColor() const { return m_current ? noticeColor(m_current->kind) : QColor(); }
+    QColor backgroundColor() const { return m_current ? m_current->backgroundColor : QColor(); }
     QColor textColor() const { return m_current ? m_current->textColor : QColor(); }
     int durationMs() const { return m_current ? m_current->durationMs : 0; }
     qsizetype pendingCount() const { return m_queue.size(); }

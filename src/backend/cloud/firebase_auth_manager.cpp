@@ -1,4 +1,5 @@
 #include "backend/cloud/firebase_auth_manager.h"
+#include "backend/notices/notice_kind.h"
 
 #include "backend/analytics/analytics_logger.h"
 #include "vantor/snack_bar_service.h"
@@ -107,7 +108,9 @@ void FirebaseAuthManager::showNotice(const CloudAuthError &error) {
     if (!m_snackBars)
         return;
     m_snackBars->dismiss();
-    m_snackBars->show({.text = noticeFor(error), .kind = NoticeKind::Neutral, .durationMs = defaultNoticeMs});
+    m_snackBars->show({.text = noticeFor(error),
+                       .backgroundColor = noticeColor(NoticeKind::Neutral),
+                       .durationMs = defaultNoticeMs});
 }
 
 void FirebaseAuthManager::setCurrentUserRecord(std::optional<UsersRecord> record) {

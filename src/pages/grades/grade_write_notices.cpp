@@ -1,4 +1,5 @@
 #include "grade_write_notices.h"
+#include "backend/notices/notice_kind.h"
 
 #include "vantor/snack_bar_service.h"
 
@@ -11,8 +12,9 @@ constexpr int noticeMs = 2000;
 } // namespace
 
 void showWriteFailed(SnackBarService *snackBars) {
-    snackBars->show(
-        {.text = u"Es ist ein Fehler aufgetreten"_s, .kind = NoticeKind::Alert, .durationMs = noticeMs});
+    snackBars->show({.text = u"Es ist ein Fehler aufgetreten"_s,
+                     .backgroundColor = noticeColor(NoticeKind::Alert),
+                     .durationMs = noticeMs});
 }
 
 void showPairingRefused(SnackBarService *snackBars, int statusCode) {
@@ -21,6 +23,6 @@ void showPairingRefused(SnackBarService *snackBars, int statusCode) {
         return;
     }
     snackBars->show({.text = u"Die beiden Semester sind noch nicht kompatibel"_s,
-                     .kind = NoticeKind::Incompatible,
+                     .backgroundColor = noticeColor(NoticeKind::Incompatible),
                      .durationMs = noticeMs});
 }

@@ -1,4 +1,5 @@
 #include "pages/grades/grades_load.h"
+#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
@@ -98,12 +99,12 @@ SharedLoad gradesLoad(const AppContext &context, GradesLoadOptions options) {
     load.stored = [context] {
         context.analytics->logFirebaseEvent(u"fetchGrades_show_snack_bar"_s);
         if (context.snackBars)
-            context.snackBars->show({u"Noten aktualisiert!"_s, NoticeKind::Success, 4000});
+            context.snackBars->show({u"Noten aktualisiert!"_s, noticeColor(NoticeKind::Success), 4000});
     };
     load.failed = [context] {
         context.analytics->logFirebaseEvent(u"updateGrades_show_snack_bar"_s);
         if (context.snackBars)
-            context.snackBars->show({u"Fehlgeschlagen!"_s, NoticeKind::Failure, 4000});
+            context.snackBars->show({u"Fehlgeschlagen!"_s, noticeColor(NoticeKind::Failure), 4000});
     };
     return load;
 }

@@ -1,4 +1,5 @@
 #include "pages/grades/grades_page_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
@@ -112,8 +113,8 @@ QCoro::Task<std::optional<bool>> GradesPageModel::pullAction(bool compact) {
     context.analytics->logFirebaseEvent(u"ListView_show_snack_bar"_s);
     if (context.snackBars)
         context.snackBars->show(
-            loaded ? SnackBarService::Notice{u"Updated"_s, NoticeKind::Success, 4000}
-                   : SnackBarService::Notice{u"Fehlgeschlagen"_s, NoticeKind::Failure, 4000});
+            loaded ? SnackBarService::Notice{u"Updated"_s, noticeColor(NoticeKind::Success), 4000}
+                   : SnackBarService::Notice{u"Fehlgeschlagen"_s, noticeColor(NoticeKind::Failure), 4000});
     co_return loaded;
 }
 

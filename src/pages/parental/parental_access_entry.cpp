@@ -1,4 +1,5 @@
 #include "parental_access_entry.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_load.h"
 #include "app_state.h"
@@ -16,7 +17,7 @@ constexpr int noticeMs = 1700;
 
 void showNotice(const AppContext &context, const QString &text, NoticeKind kind) {
     if (context.snackBars)
-        context.snackBars->show({text, kind, noticeMs});
+        context.snackBars->show({text, noticeColor(kind), noticeMs});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "text_sharing.h"
+#include "backend/notices/notice_kind.h"
 
 #include "vantor/kit/url_launcher.h"
 #include "vantor/snack_bar_service.h"
@@ -22,5 +23,5 @@ void shareByEmail(const AppContext &context, const QString &text) {
         context.urlLauncher->launchExternal(emailDraftAddress(text).toString(QUrl::FullyEncoded));
     copyToClipboard(text);
     if (context.snackBars)
-        context.snackBars->show({u"Text kopiert!"_s, NoticeKind::Success, 4000});
+        context.snackBars->show({u"Text kopiert!"_s, noticeColor(NoticeKind::Success), 4000});
 }

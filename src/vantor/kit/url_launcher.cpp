@@ -1,5 +1,6 @@
 #include "url_launcher.h"
 
+#include "vantor/kit/vantor_theme.h"
 #include "vantor/snack_bar_service.h"
 
 #include <QDebug>
@@ -50,7 +51,7 @@ bool UrlLauncher::launchExternal(const QString &address) {
 bool UrlLauncher::failed(const QString &line) {
     qDebug().noquote() << line;
     if (m_notices)
-        m_notices->show({u"Fehlgeschlagen"_s, NoticeKind::Alert, 4000});
+        m_notices->show({u"Fehlgeschlagen"_s, QColor::fromRgba(VantorTheme::errorRgb), 4000});
     return false;
 }
 

@@ -61,6 +61,9 @@ public:
     enum class ThemeMode { System, Light, Dark };
     Q_ENUM(ThemeMode)
 
+    // The red of a failure, for controls that show one without a theme at hand.
+    static constexpr QRgb errorRgb = 0xFFE65454;
+
     // store: where the theme mode lives; none keeps the system mode and stores nothing.
     explicit VantorTheme(PreferencesStore *store = nullptr, QObject *parent = nullptr);
     ~VantorTheme() override;
@@ -106,7 +109,7 @@ private:
     QColor m_accent4 = QColor::fromRgba(0xCD14181B);
     QColor m_success = QColor::fromRgba(0xFF39D2C0);
     QColor m_warning = QColor::fromRgba(0xFFC96F46);
-    QColor m_error = QColor::fromRgba(0xFFE65454);
+    QColor m_error = QColor::fromRgba(errorRgb);
     QColor m_info = QColor::fromRgba(0xFFFFFFFF);
     VantorTextStyle m_displaySmall = robotoStyle(34, m_primaryText);
     VantorTextStyle m_headlineMedium = robotoStyle(28, m_primaryText);

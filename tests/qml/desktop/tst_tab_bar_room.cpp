@@ -1,5 +1,6 @@
 // The floating tab bar and what lies beside it: every scrolling page of the shell can bring its last
 // row above the bar, and notices float above the bar without taking the taps beside them.
+#include "backend/notices/notice_kind.h"
 #include "home_fixture.h"
 #include "navigation_window.h"
 #include "quick_item_search.h"
@@ -223,7 +224,7 @@ private slots:
         VTRouter *router = fixture.services().router();
         router->goNamed(u"Settings2"_s);
         QTRY_VERIFY(findPage(window, u"Settings2Widget"_s));
-        fixture.services().snackBars()->show({u"Fehlgeschlagen"_s, NoticeKind::Alert});
+        fixture.services().snackBars()->show({u"Fehlgeschlagen"_s, noticeColor(NoticeKind::Alert)});
         QQuickItem *notice = findVisibleNamed(window->contentItem(), u"notice"_s);
         QTRY_VERIFY(notice && notice->isVisible());
         QQuickItem *bar = findVisibleNamed(window->contentItem(), u"navBar"_s);

@@ -1,4 +1,5 @@
 #include "absences_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "absence_looks.h"
 #include "absences_answer.h"
@@ -20,7 +21,7 @@ namespace {
 void showNotice(const AppContext &context, const QString &text, NoticeKind kind, int durationMs) {
     context.analytics->logFirebaseEvent(u"Absences_show_snack_bar"_s);
     if (context.snackBars)
-        context.snackBars->show({text, kind, durationMs});
+        context.snackBars->show({text, noticeColor(kind), durationMs});
 }
 
 // One request with the token and scheme read anew; the first one runs with the spinner on.

@@ -1,4 +1,5 @@
 #include "pages/entry/login/login_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "auth/app_state_notifier.h"
@@ -76,7 +77,7 @@ QCoro::Task<> LoginModel::signIn() {
     if (!school || school->isEmpty() || email.isEmpty() || password.isEmpty()) {
         log(u"Button_show_snack_bar"_s);
         ctx.snackBars->show({u"Bitte gib deine Schule, eine korrekte Email und ein korrektes Passwort ein!"_s,
-                             NoticeKind::IncompleteForm});
+                             noticeColor(NoticeKind::IncompleteForm)});
         rebuild();
         co_return;
     }
@@ -92,7 +93,7 @@ QCoro::Task<> LoginModel::signIn() {
         if (!self)
             co_return;
         log(u"Button_show_snack_bar"_s);
-        ctx.snackBars->show({u"Authentication Failed"_s, NoticeKind::SignInRejected});
+        ctx.snackBars->show({u"Authentication Failed"_s, noticeColor(NoticeKind::SignInRejected)});
         rebuild();
         co_return;
     }

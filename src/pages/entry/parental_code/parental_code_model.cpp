@@ -1,4 +1,5 @@
 #include "pages/entry/parental_code/parental_code_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "auth/app_state_notifier.h"
@@ -41,7 +42,7 @@ QCoro::Task<> ParentalCodeModel::signIn() {
         log(u"Button_show_snack_bar"_s);
         const std::optional<Json> message = readField(answer.decodedBody, "$.message");
         ctx.snackBars->show({message ? jsonTextForm(*message) : u"Anmeldung fehlgeschlagen"_s,
-                             NoticeKind::ParentalSignInRejected});
+                             noticeColor(NoticeKind::ParentalSignInRejected)});
         rebuild();
         co_return;
     }

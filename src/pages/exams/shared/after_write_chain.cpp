@@ -1,4 +1,5 @@
 #include "after_write_chain.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "vantor/nav/vt_router.h"
@@ -20,7 +21,8 @@ void notify(const AfterWrite &chain, const QString &text, NoticeKind kind, int d
     if (!chain.page)
         return;
     log(chain, u"Button_show_snack_bar"_s);
-    chain.context.snackBars->show({.text = text, .kind = kind, .durationMs = durationMs});
+    chain.context.snackBars->show(
+        {.text = text, .backgroundColor = noticeColor(kind), .durationMs = durationMs});
 }
 
 void navigate(const AfterWrite &chain, const QString &routeName, bool push) {

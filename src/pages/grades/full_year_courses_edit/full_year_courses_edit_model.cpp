@@ -1,4 +1,5 @@
 #include "full_year_courses_edit_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
@@ -129,7 +130,7 @@ QCoro::Task<> FullYearCoursesEditModel::checkAction() {
     log(u"Button_show_snack_bar"_s);
     if (response.succeeded()) {
         services.snackBars->show({.text = u"Die Semester sind jetzt kompatibel!"_s,
-                                  .kind = NoticeKind::Success,
+                                  .backgroundColor = noticeColor(NoticeKind::Success),
                                   .durationMs = compatibleNoticeMs});
         log(u"Button_dismiss_dialog"_s);
         log(u"Button_execute_callback"_s);

@@ -1,4 +1,5 @@
 #include "pages/grades/grades_copy/grades_copy_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "vantor/snack_bar_service.h"
@@ -48,8 +49,9 @@ QCoro::Task<bool> GradesCopyModel::refreshAction(bool compact) {
         context.analytics->logFirebaseEvent(u"IconButton_show_snack_bar"_s);
         if (context.snackBars)
             context.snackBars->show(
-                loaded ? SnackBarService::Notice{u"Noten aktualisiert"_s, NoticeKind::Success, 1400}
-                       : SnackBarService::Notice{u"Fehlgeschlagen"_s, NoticeKind::Failure, 4000});
+                loaded
+                    ? SnackBarService::Notice{u"Noten aktualisiert"_s, noticeColor(NoticeKind::Success), 1400}
+                    : SnackBarService::Notice{u"Fehlgeschlagen"_s, noticeColor(NoticeKind::Failure), 4000});
     }
     if (self)
         emit self->viewChanged();

@@ -1,4 +1,5 @@
 #include "semester_new_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "actions/shared_load.h"
@@ -63,7 +64,7 @@ QCoro::Task<bool> SemesterNewModel::load() {
         if (!self || !context.snackBars)
             return;
         context.analytics->logFirebaseEvent(u"SemesterNew_show_snack_bar"_s);
-        context.snackBars->show({text, kind, durationMs});
+        context.snackBars->show({text, noticeColor(kind), durationMs});
     };
     const auto renewed = std::make_shared<bool>(false);
     SharedLoad load = semesterLoad(context);

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "custom_code/functions/timetable_functions.h"
 #include "home_page/timetable_answer.h"
 #include "vantor/snack_bar_service.h"
@@ -83,13 +84,13 @@ SharedLoad HomePageModel::timetableLoad(std::optional<QDateTime> date) {
         context.analytics->logFirebaseEvent(byDate ? u"fetchTimetableNoRefreshTimestamp_show_sn"_s
                                                    : u"fetchSaveTimetablenoRefresh_show_snack_b"_s);
         if (context.snackBars)
-            context.snackBars->show({u"Stundenplan aktualisiert!"_s, NoticeKind::Success, 1550});
+            context.snackBars->show({u"Stundenplan aktualisiert!"_s, noticeColor(NoticeKind::Success), 1550});
     };
     load.step = [context] { context.analytics->logFirebaseEvent(u"fetchSaveTimetable_action_block"_s); };
     load.failed = [context] {
         context.analytics->logFirebaseEvent(u"fetchSaveTimetable_show_snack_bar"_s);
         if (context.snackBars)
-            context.snackBars->show({u"Fehlgeschlagen!"_s, NoticeKind::Failure, 4000});
+            context.snackBars->show({u"Fehlgeschlagen!"_s, noticeColor(NoticeKind::Failure), 4000});
     };
     return load;
 }

@@ -1,4 +1,5 @@
 #include "news_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
@@ -15,7 +16,7 @@ namespace {
 void showNotice(const AppContext &context, const QString &text, NoticeKind kind, int durationMs) {
     context.analytics->logFirebaseEvent(u"News_show_snack_bar"_s);
     if (context.snackBars)
-        context.snackBars->show({text, kind, durationMs});
+        context.snackBars->show({text, noticeColor(kind), durationMs});
 }
 
 QCoro::Task<ApiCallResponse> requestNews(AppContext context) {

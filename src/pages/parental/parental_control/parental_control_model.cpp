@@ -1,4 +1,5 @@
 #include "parental_control_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "pages/parental/parent_account_record.h"
@@ -66,7 +67,7 @@ void ParentalControlModel::copyCode() {
     copyToClipboard(code());
     log(u"Container_show_snack_bar"_s);
     if (context().snackBars)
-        context().snackBars->show({u"Code kopiert!"_s, NoticeKind::Success, 4000});
+        context().snackBars->show({u"Code kopiert!"_s, noticeColor(NoticeKind::Success), 4000});
 }
 
 void ParentalControlModel::shareCode() {

@@ -1,4 +1,5 @@
 #include "parental_control_edit_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
@@ -62,7 +63,7 @@ QCoro::Task<bool> ParentalControlEditModel::saveAccount() {
         co_return false;
     if (m_name.isEmpty()) {
         log(u"Button_show_snack_bar"_s);
-        context.snackBars->show({u"Fehlgeschlagen"_s, NoticeKind::Failure, noticeMs});
+        context.snackBars->show({u"Fehlgeschlagen"_s, noticeColor(NoticeKind::Failure), noticeMs});
         co_return false;
     }
     log(u"Button_backend_call"_s);
@@ -83,7 +84,8 @@ QCoro::Task<bool> ParentalControlEditModel::saveAccount() {
         co_return saved;
     if (saved) {
         log(u"Button_show_snack_bar"_s);
-        context.snackBars->show({u"Account erstellt/aktualisiert"_s, NoticeKind::Success, noticeMs});
+        context.snackBars->show(
+            {u"Account erstellt/aktualisiert"_s, noticeColor(NoticeKind::Success), noticeMs});
     }
     log(u"Button_navigate_to"_s);
     // In place of the parental pages below: the access page loads the account and tells how it

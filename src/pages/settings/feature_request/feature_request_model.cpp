@@ -1,4 +1,5 @@
 #include "feature_request_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
@@ -43,7 +44,7 @@ QCoro::Task<> FeatureRequestModel::sendTask(int entryId) {
     const QString description = m_description;
     if (description.isEmpty()) {
         log(u"Button_show_snack_bar"_s);
-        ctx.snackBars->show({u"Bitte gib eine Beschreibung ein!"_s, NoticeKind::Alert, 4000});
+        ctx.snackBars->show({u"Bitte gib eine Beschreibung ein!"_s, noticeColor(NoticeKind::Alert), 4000});
         co_return;
     }
     const bool bug = m_requestKind.value() == u"Bug"_s;
@@ -56,10 +57,10 @@ QCoro::Task<> FeatureRequestModel::sendTask(int entryId) {
     const ApiCallResponse answer = co_await std::move(write);
     ctx.analytics->logFirebaseEvent(u"Button_show_snack_bar"_s);
     if (!answer.succeeded()) {
-        ctx.snackBars->show({u"Fehlgeschlagen"_s, NoticeKind::Alert, 4000});
+        ctx.snackBars->show({u"Fehlgeschlagen"_s, noticeColor(NoticeKind::Alert), 4000});
         co_return;
     }
-    ctx.snackBars->show({u"Gesendet"_s, NoticeKind::Success, 4000});
+    ctx.snackBars->show({u"Gesendet"_s, noticeColor(NoticeKind::Success), 4000});
     ctx.analytics->logFirebaseEvent(u"Button_close_dialog_drawer_etc"_s);
     if (self)
         ctx.router->closeEntry(entryId);

@@ -1,4 +1,5 @@
 #include "notification_manager_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
@@ -105,9 +106,10 @@ QCoro::Task<bool> NotificationManagerModel::send(QString prefix) {
     const ApiCallResponse answer = co_await std::move(write);
     ctx.analytics->logFirebaseEvent(prefix + u"_show_snack_bar"_s);
     if (answer.succeeded())
-        ctx.snackBars->show({u"Änderungen erfolgreich gespeichert!"_s, NoticeKind::Success, 1300});
+        ctx.snackBars->show(
+            {u"Änderungen erfolgreich gespeichert!"_s, noticeColor(NoticeKind::Success), 1300});
     else
-        ctx.snackBars->show({u"Speichern Fehlgeschlagen!"_s, NoticeKind::Failure, 1300});
+        ctx.snackBars->show({u"Speichern Fehlgeschlagen!"_s, noticeColor(NoticeKind::Failure), 1300});
     co_return answer.succeeded();
 }
 

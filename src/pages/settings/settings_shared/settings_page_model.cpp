@@ -1,4 +1,5 @@
 #include "settings_page_model.h"
+#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
@@ -157,9 +158,9 @@ QCoro::Task<> SettingsPageModel::switchMoved(Moved moved, bool value) {
                 ctx.appState->setGradeNotification(grade);
         });
         ctx.analytics->logFirebaseEvent(u"Switch_show_snack_bar"_s);
-        ctx.snackBars->show({u"Updated"_s, NoticeKind::Success, 4000});
+        ctx.snackBars->show({u"Updated"_s, noticeColor(NoticeKind::Success), 4000});
     } else {
-        ctx.snackBars->show({u"Fehlgeschlagen"_s, NoticeKind::Alert, 4000});
+        ctx.snackBars->show({u"Fehlgeschlagen"_s, noticeColor(NoticeKind::Alert), 4000});
     }
     if (!self)
         co_return;

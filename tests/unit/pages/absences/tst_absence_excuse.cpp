@@ -1,5 +1,6 @@
 // The excuse sheet's address as the SMS or e-mail application receives it.
 #include "absence_excuse_model.h"
+#include "backend/notices/notice_kind.h"
 #include "excuse_address.h"
 #include "page_fixture.h"
 

@@ -1,3 +1,4 @@
+#include "backend/notices/notice_kind.h"
 #include "url_launcher.h"
 #include "vantor/snack_bar_service.h"
 

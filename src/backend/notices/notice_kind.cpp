@@ -1,4 +1,6 @@
-#include "vantor/notice_kind.h"
+#include "backend/notices/notice_kind.h"
+
+#include "vantor/snack_bar_service.h"
 
 QColor noticeColor(NoticeKind kind) {
     switch (kind) {
@@ -25,5 +27,5 @@ QColor noticeColor(NoticeKind kind) {
     case NoticeKind::Neutral:
         break;
     }
-    return QColor::fromRgba(0xFF323232);
+    return SnackBarService::Notice{}.backgroundColor;
 }

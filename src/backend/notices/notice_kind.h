@@ -2,8 +2,9 @@
 
 #include <QColor>
 
-// What a notice tells the user; its colour is chosen here, never at the call site. Besides
-// success, failure and warning, a few notices keep a colour of their own under their own name.
+// What one of the application's notices tells the user; its colour is chosen here, never at the
+// call site (show({text, noticeColor(kind)})). Besides success, failure and warning, a few notices
+// keep a colour of their own under their own name.
 enum class NoticeKind {
     Success,
     Failure,
