@@ -203,27 +203,43 @@ private slots:
     void focusIsShown_data() {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("argument");
+        // A dialog opened over the page (empty: none), whose stops are then the ones walked.
+        QTest::addColumn<QString>("dialog");
         // An item that shows once the page has its content.
         QTest::addColumn<QString>("loaded");
+        QTest::addColumn<int>("width");
         const QString none;
-        QTest::newRow("settings") << u"Settings2"_s << none << u"logOutButton"_s;
-        QTest::newRow("grades") << u"Grades"_s << none << u"courseRow"_s;
-        QTest::newRow("exams") << u"Exams2"_s << u"course="_s + QString::fromUtf8(courseJson)
-                               << u"examCard_0"_s;
-        QTest::newRow("add exam") << u"AddExam"_s << u"courseId=7"_s << u"saveButton"_s;
-        QTest::newRow("semester list") << u"SemesterNew"_s << none << u"semesterCard"_s;
-        QTest::newRow("absences") << u"Absences"_s << none << u"absenceEntry"_s;
-        QTest::newRow("notification options") << u"NotificationManager"_s << none << u"saveButton"_s;
+        QTest::newRow("settings") << u"Settings2"_s << none << none << u"logOutButton"_s << 400;
+        QTest::newRow("grades") << u"Grades"_s << none << none << u"courseRow"_s << 400;
+        QTest::newRow("exams") << u"Exams2"_s << u"course="_s + QString::fromUtf8(courseJson) << none
+                               << u"examCard_0"_s << 400;
+        QTest::newRow("add exam") << u"AddExam"_s << u"courseId=7"_s << none << u"saveButton"_s << 400;
+        QTest::newRow("semester list") << u"SemesterNew"_s << none << none << u"semesterCard"_s << 400;
+        QTest::newRow("absences") << u"Absences"_s << none << none << u"absenceEntry"_s << 400;
+        QTest::newRow("notification options")
+            << u"NotificationManager"_s << none << none << u"saveButton"_s << 400;
+        QTest::newRow("week, narrow")
+            << u"HomePage"_s << u"isLoaded=true"_s << none << u"fullLessonCard"_s << 400;
+        QTest::newRow("week, wide") << u"HomePage"_s << u"isLoaded=true"_s << none << u"tableCell"_s << 1280;
+        QTest::newRow("cafeteria menu") << u"MensaMenu2"_s << none << none << u"mealCard"_s << 400;
+        QTest::newRow("sign-in") << u"Login"_s << none << none << u"loginButton"_s << 400;
+        QTest::newRow("rating dialog")
+            << u"HomePage"_s << u"isLoaded=true"_s << u"RatingComponentWidget"_s << u"stayText"_s << 400;
     }
     void focusIsShown() {
         QFETCH(QString, route);
         QFETCH(QString, argument);
+        QFETCH(QString, dialog);
         QFETCH(QString, loaded);
+        QFETCH(int, width);
+        m_window->resize(width, m_window->height());
         VTRouter *router = m_view->fixture().services().router();
         QMap<QString, QString> query;
         if (!argument.isEmpty())
             query.insert(argument.section(u'=', 0, 0), argument.section(u'=', 1));
         router->goNamed(route, query);
+        if (!dialog.isEmpty())
+            router->showDialog(pageView(dialog), {}, true);
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), loaded));
         QList<QQuickItem *> seen;
         QStringList unseen;

@@ -20,6 +20,10 @@ Rectangle {
     Accessible.onPressAction: tap.clicked(null)
     KeyActivation.onActivated: tap.clicked(null)
 
+    FocusFrame {
+        cornerRadius: 10
+    }
+
     ColumnLayout {
         id: content
         anchors.fill: parent

@@ -18,6 +18,10 @@ Item {
     Accessible.onPressAction: tap.clicked(null)
     KeyActivation.onActivated: tap.clicked(null)
 
+    FocusFrame {
+        cornerRadius: 10
+    }
+
     ElevatedBackground {
         anchors.fill: parent
         color: VantorTheme.primaryBackground

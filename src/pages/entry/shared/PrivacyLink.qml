@@ -19,6 +19,10 @@ Text {
     Accessible.onPressAction: link.tapped()
     KeyActivation.onActivated: link.tapped()
 
+    FocusFrame {
+        cornerRadius: 4
+    }
+
     TapHandler {
         onTapped: link.tapped()
     }

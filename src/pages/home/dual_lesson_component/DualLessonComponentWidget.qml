@@ -23,6 +23,10 @@ Rectangle {
     Accessible.onPressAction: tap.clicked(null)
     KeyActivation.onActivated: tap.clicked(null)
 
+    FocusFrame {
+        cornerRadius: 10
+    }
+
     LessonSpeech {
         id: speech
         look: card.look

@@ -21,6 +21,10 @@ Rectangle {
     Accessible.onPressAction: tap.clicked(null)
     KeyActivation.onActivated: tap.clicked(null)
 
+    FocusFrame {
+        cornerRadius: 8
+    }
+
     LessonSpeech {
         id: speech
         look: card.look

@@ -63,6 +63,10 @@ Item {
                 Accessible.onPressAction: fullTap.clicked(null)
                 KeyActivation.onActivated: fullTap.clicked(null)
 
+                FocusFrame {
+                    cornerRadius: 10
+                }
+
                 LessonSpeech {
                     id: fullSpeech
                     look: fullCard.look

@@ -85,6 +85,10 @@ Item {
                 Accessible.onPressAction: model.stay(root.entryId)
                 KeyActivation.onActivated: model.stay(root.entryId)
 
+                FocusFrame {
+                    cornerRadius: 4
+                }
+
                 // Takes the press for itself: the card's focus handler must not see a tap on a
                 // dialog that this tap has closed.
                 MouseArea {
