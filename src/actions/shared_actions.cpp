@@ -1,9 +1,9 @@
 #include "actions/shared_actions.h"
-#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "backend/analytics/analytics_logger.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "custom_code/actions/device_token.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"

@@ -1,7 +1,7 @@
 #include "backend/cloud/firebase_auth_manager.h"
-#include "backend/notices/notice_kind.h"
 
 #include "backend/analytics/analytics_logger.h"
+#include "backend/notices/notice_kind.h"
 #include "vantor/snack_bar_service.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "grade_write_notices.h"
-#include "backend/notices/notice_kind.h"
 
+#include "backend/notices/notice_kind.h"
 #include "vantor/snack_bar_service.h"
 
 using namespace Qt::StringLiterals;

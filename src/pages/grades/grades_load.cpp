@@ -1,8 +1,8 @@
 #include "pages/grades/grades_load.h"
-#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "vantor/snack_bar_service.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "pages/grades/grades_page_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
+#include "backend/notices/notice_kind.h"
 #include "custom_code/functions/grade_functions.h"
 #include "pages/shared/record_fields.h"
 #include "vantor/nav/vt_router.h"

@@ -1,9 +1,9 @@
 #include "parental_access_entry.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_load.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "vantor/nav/transition_info.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"

@@ -1,6 +1,6 @@
 #include "text_sharing.h"
-#include "backend/notices/notice_kind.h"
 
+#include "backend/notices/notice_kind.h"
 #include "vantor/kit/url_launcher.h"
 #include "vantor/snack_bar_service.h"
 

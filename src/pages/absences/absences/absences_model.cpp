@@ -1,11 +1,11 @@
 #include "absences_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "absence_looks.h"
 #include "absences_answer.h"
 #include "actions/shared_actions.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "pages/pages.h"
 #include "pages/shared/record_fields.h"
 #include "vantor/guarded_task.h"

@@ -1,10 +1,10 @@
 #include "pages/entry/login/login_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "auth/app_state_notifier.h"
 #include "auth/cloud_accounts.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "pages/entry/shared/cloud_mirror.h"
 #include "pages/entry/shared/sign_in_token.h"
 #include "vantor/nav/transition_info.h"

@@ -1,9 +1,9 @@
 #include "pages/entry/parental_code/parental_code_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
 #include "auth/app_state_notifier.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "pages/entry/shared/cloud_mirror.h"
 #include "pages/entry/shared/sign_in_token.h"
 #include "vantor/nav/vt_router.h"

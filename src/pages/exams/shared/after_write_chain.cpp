@@ -1,7 +1,7 @@
 #include "after_write_chain.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
+#include "backend/notices/notice_kind.h"
 #include "vantor/nav/vt_router.h"
 #include "vantor/snack_bar_service.h"
 

@@ -1,9 +1,9 @@
 #include "full_year_courses_edit_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "full_year_course_edit_model.h"
 #include "pages/grades/grade_write_notices.h"
 #include "pages/shared/record_fields.h"

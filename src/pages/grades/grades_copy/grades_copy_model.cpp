@@ -1,7 +1,7 @@
 #include "pages/grades/grades_copy/grades_copy_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
+#include "backend/notices/notice_kind.h"
 #include "vantor/snack_bar_service.h"
 
 using namespace Qt::StringLiterals;

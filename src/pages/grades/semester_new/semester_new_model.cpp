@@ -1,9 +1,9 @@
 #include "semester_new_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "actions/shared_load.h"
 #include "app_state.h"
+#include "backend/notices/notice_kind.h"
 #include "vantor/guarded_task.h"
 #include "vantor/json/json_value.h"
 #include "vantor/nav/vt_router.h"

@@ -1,9 +1,9 @@
 #include "news_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_actions.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "vantor/guarded_task.h"
 #include "vantor/snack_bar_service.h"
 

@@ -1,7 +1,7 @@
 #include "parental_control_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "app_state.h"
+#include "backend/notices/notice_kind.h"
 #include "pages/parental/parent_account_record.h"
 #include "pages/parental/text_sharing.h"
 #include "pages/shared/record_fields.h"

@@ -1,9 +1,9 @@
 #include "parental_control_edit_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "pages/parental/parent_account_record.h"
 #include "pages/shared/record_fields.h"
 #include "vantor/input_filter.h"

@@ -1,9 +1,9 @@
 #include "settings_page_model.h"
-#include "backend/notices/notice_kind.h"
 
 #include "actions/shared_write.h"
 #include "app_state.h"
 #include "backend/api_requests/api_calls.h"
+#include "backend/notices/notice_kind.h"
 #include "log_out.h"
 #include "pages.h"
 #include "vantor/json/json_field.h"
