@@ -1,4 +1,5 @@
 import QtQuick
+import Tafelo.Kit
 import Tafelo.Shell
 
 // A dialog or bottom sheet of the navigation stack: a barrier over the page below and the
@@ -32,6 +33,9 @@ Item {
             }
         }
     }
+
+    // Tab goes on from the control that opened the entry once it closes.
+    FocusReturn {}
 
     // The keyboard stays in the entry while it shows: Tab goes round its controls, and Escape closes
     // it as a tap beside it does (the entries a tap beside them leaves open stay).

@@ -98,8 +98,8 @@ private slots:
         QTest::newRow("settings: Space opens the feedback sheet")
             << u"Settings2"_s << none << none << u"Tab>feedbackEntry Space"_s << none << u"Settings2Widget"_s
             << QStringList{u"FeatureRequestWidget"_s};
-        QTest::newRow("sheet: Escape closes it")
-            << u"Settings2"_s << none << none << u"Tab>feedbackEntry Space Escape"_s << none
+        QTest::newRow("sheet: Escape closes it, Tab goes on from its opener")
+            << u"Settings2"_s << none << none << u"Tab>feedbackEntry Space Escape"_s << u"feedbackEntry"_s
             << u"Settings2Widget"_s << QStringList();
         QTest::newRow("sheet: Tab stays inside it")
             << u"Settings2"_s << none << none << u"Tab>feedbackEntry Space Tab>sendButton Tab Tab Tab Tab"_s
@@ -119,6 +119,9 @@ private slots:
         QTest::newRow("add exam: Enter in a one-line field does nothing")
             << u"AddExam"_s << u"courseId=7"_s << none << u"Tab>titleField Return"_s << u"titleField"_s
             << u"AddExamWidget"_s << QStringList();
+        QTest::newRow("lesson dialog: Escape gives the focus back to the lesson")
+            << u"HomePage"_s << u"isLoaded=true"_s << none << u"Tab>fullLessonCard Return Escape"_s
+            << u"fullLessonCard"_s << u"HomePageWidget"_s << QStringList();
         QTest::newRow("rating dialog: Escape closes it")
             << u"HomePage"_s << u"isLoaded=true"_s << u"RatingComponentWidget"_s << u"Escape"_s << none
             << u"HomePageWidget"_s << QStringList();
