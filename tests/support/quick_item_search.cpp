@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+using namespace Qt::StringLiterals;
+
 QQuickItem *findVisibleItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match) {
     if (root->isVisible() && match(root))
         return root;
@@ -9,6 +11,14 @@ QQuickItem *findVisibleItem(QQuickItem *root, const std::function<bool(QQuickIte
         if (QQuickItem *found = findVisibleItem(child, match))
             return found;
     return nullptr;
+}
+
+bool isOfQmlType(const QQuickItem *item, const QString &type) {
+    return QString::fromLatin1(item->metaObject()->className()).startsWith(type + u"_QMLTYPE_"_s);
+}
+
+QQuickItem *findVisibleOfType(QQuickItem *root, const QString &type) {
+    return findVisibleItem(root, [&type](QQuickItem *item) { return isOfQmlType(item, type); });
 }
 
 QQuickItem *findVisibleNamed(QQuickItem *root, const QString &name) {

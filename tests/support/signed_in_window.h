@@ -4,6 +4,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
     // Null when the window could not be built.
     QQuickWindow *window() const { return m_window; }
     HomeViewFixture &fixture() { return *m_fixture; }
+    // Goes to the route, with its one argument when given as "name=value" (the value may hold "=").
+    void open(const QString &route, const QString &argument = {});
     QQmlApplicationEngine &engine() { return *m_engine; }
 
 private:

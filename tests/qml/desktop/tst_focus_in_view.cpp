@@ -29,10 +29,6 @@ const char *courseJson = R"({"courseId":7,"courseName":"Mathematik","grades":[{"
     "date":"2024-10-02","gradeWeight":"1","value":"4.5","isGradeStroked":false,"isPlusPointsPositive":" "}],
     "info":{"average":4.5,"averageCounter":1,"isAverageEnough":"","plusPoints":0.5,"weightAverage":1}})";
 
-bool isType(const QQuickItem *item, const QString &type) {
-    return QString::fromLatin1(item->metaObject()->className()).startsWith(type + u"_QMLTYPE_"_s);
-}
-
 template <typename Match> QQuickItem *around(QQuickItem *item, Match match) {
     for (; item; item = item->parentItem())
         if (match(item))
@@ -47,7 +43,8 @@ QRectF sight(QQuickItem *item, QQuickWindow *window) {
     for (QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem())
         if (outer->inherits("QQuickFlickable"))
             area &= outer->mapRectToScene(outer->boundingRect());
-    const bool inDialog = around(item, [](QQuickItem *outer) { return isType(outer, u"OverlayEntry"_s); });
+    const bool inDialog =
+        around(item, [](QQuickItem *outer) { return isOfQmlType(outer, u"OverlayEntry"_s); });
     if (QQuickItem *bar = findVisibleNamed(window->contentItem(), u"navBar"_s); bar && !inDialog)
         area.setBottom(std::min(area.bottom(), bar->mapToScene(QPointF(0, 0)).y()));
     return area;
@@ -144,10 +141,7 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(QString, loaded);
         VTRouter *router = m_view->fixture().services().router();
-        QMap<QString, QString> query;
-        if (!argument.isEmpty())
-            query.insert(argument.section(u'=', 0, 0), argument.section(u'=', 1));
-        router->goNamed(route, query);
+        m_view->open(route, argument);
         if (opener.startsWith(u'!')) {
             router->showDialog(pageView(opener.mid(1)), {}, true);
         } else if (!opener.isEmpty()) {

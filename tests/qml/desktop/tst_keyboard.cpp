@@ -24,14 +24,6 @@ const char *courseJson = R"({"courseId":7,"courseName":"Mathematik","grades":[{"
     "date":"2024-10-02","gradeWeight":"1","value":"4.5","isGradeStroked":false,"isPlusPointsPositive":" "}],
     "info":{"average":4.5,"averageCounter":1,"isAverageEnough":"","plusPoints":0.5,"weightAverage":1}})";
 
-bool isView(QQuickItem *item, const QString &view) {
-    return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
-}
-
-QQuickItem *findView(QQuickWindow *window, const QString &view) {
-    return findVisibleItem(window->contentItem(), [&view](QQuickItem *item) { return isView(item, view); });
-}
-
 // The name of the focused control: its own, or that of the nearest named item around it.
 QString focusName(QQuickWindow *window) {
     for (QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem())
@@ -145,14 +137,11 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, dialogs);
         VTRouter *router = m_view->fixture().services().router();
-        QMap<QString, QString> query;
-        if (!argument.isEmpty())
-            query.insert(argument.section(u'=', 0, 0), argument.section(u'=', 1));
-        router->goNamed(route, query);
+        m_view->open(route, argument);
         if (!dialog.isEmpty()) {
             // Barrier-dismissible as the pages open it, except the update dialogs.
             router->showDialog(pageView(dialog), {}, !dialog.startsWith(u"Update"_s));
-            QTRY_VERIFY(findView(m_window, dialog));
+            QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), dialog));
         }
 
         for (const QString &key : keys.split(u' ')) {
@@ -182,14 +171,13 @@ private slots:
 
         if (!focus.isEmpty())
             QTRY_COMPARE(focusName(m_window), focus);
-        QTRY_VERIFY(findView(m_window, page));
+        QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), page));
         QTRY_COMPARE(shownDialogs(router), dialogs);
     }
 
     // A field of several lines takes no tab character.
     void tabTypesNoTabIntoNotes() {
-        VTRouter *router = m_view->fixture().services().router();
-        router->goNamed(u"AddExam"_s, {{u"courseId"_s, u"7"_s}});
+        m_view->open(u"AddExam"_s, u"courseId=7"_s);
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"notesField"_s));
         QQuickItem *notes = findVisibleNamed(m_window->contentItem(), u"notesField"_s);
         notes->forceActiveFocus(Qt::TabFocusReason);
@@ -237,10 +225,7 @@ private slots:
         QFETCH(int, width);
         m_window->resize(width, m_window->height());
         VTRouter *router = m_view->fixture().services().router();
-        QMap<QString, QString> query;
-        if (!argument.isEmpty())
-            query.insert(argument.section(u'=', 0, 0), argument.section(u'=', 1));
-        router->goNamed(route, query);
+        m_view->open(route, argument);
         if (!dialog.isEmpty())
             router->showDialog(pageView(dialog), {}, true);
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), loaded));
@@ -258,10 +243,7 @@ private slots:
             if (stop->inherits("QQuickTextInput") || stop->inherits("QQuickTextEdit") ||
                 stop->objectName() == u"box"_s)
                 continue;
-            const bool framed = findVisibleItem(stop, [](QQuickItem *item) {
-                return QString::fromLatin1(item->metaObject()->className())
-                    .startsWith(u"FocusFrame_QMLTYPE_"_s);
-            });
+            const bool framed = findVisibleOfType(stop, u"FocusFrame"_s);
             if (!framed)
                 unseen.append(u"%1 (%2)"_s.arg(focusName(m_window),
                                                QString::fromLatin1(stop->metaObject()->className())));

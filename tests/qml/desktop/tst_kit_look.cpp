@@ -34,12 +34,6 @@ const char *mismatches = R"([[{"courseId":101,"name":"Informatik","weight":2.0,"
 const QString longName =
     u"Naturwissenschaftliches Ergänzungsfach Biologie und Chemie mit Praktikum im Labor"_s;
 
-QQuickItem *findView(QQuickWindow *window, const QString &view) {
-    return findVisibleItem(window->contentItem(), [&view](QQuickItem *item) {
-        return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
-    });
-}
-
 void collectTexts(QQuickItem *item, QList<QQuickItem *> &found) {
     if (!item->isVisible())
         return;
@@ -158,7 +152,7 @@ private slots:
         VTRouter *router = m_view->fixture().services().router();
         router->goNamed(u"Settings2"_s);
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"logOutButton"_s));
-        QQuickItem *page = findView(m_window, u"Settings2Widget"_s);
+        QQuickItem *page = findVisibleOfType(m_window->contentItem(), u"Settings2Widget"_s);
         QQuickItem *list =
             findVisibleItem(page, [](QQuickItem *item) { return item->inherits("QQuickFlickable"); });
         QVERIFY(list);
@@ -176,8 +170,8 @@ private slots:
 
         router->showDialog(pageView(u"FullYearCoursesEditWidget"_s),
                            {{u"mismatches"_s, QString::fromUtf8(mismatches)}}, true);
-        QTRY_VERIFY(findView(m_window, u"FullYearCoursesEditWidget"_s));
-        QQuickItem *dialog = findView(m_window, u"FullYearCoursesEditWidget"_s);
+        QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), u"FullYearCoursesEditWidget"_s));
+        QQuickItem *dialog = findVisibleOfType(m_window->contentItem(), u"FullYearCoursesEditWidget"_s);
         for (const QPoint at : {centreOf(dialog), QPoint(20, 225)}) {
             turnWheel(at);
             // A page the wheel reaches starts moving at once.
@@ -192,7 +186,7 @@ private slots:
         m_window->resize(900, 450);
         m_view->fixture().services().router()->goNamed(u"Settings2"_s);
         QTRY_VERIFY(findVisibleNamed(m_window->contentItem(), u"logOutButton"_s));
-        QQuickItem *page = findView(m_window, u"Settings2Widget"_s);
+        QQuickItem *page = findVisibleOfType(m_window->contentItem(), u"Settings2Widget"_s);
         QQuickItem *list =
             findVisibleItem(page, [](QQuickItem *item) { return item->inherits("QQuickFlickable"); });
         QQuickItem *bar =

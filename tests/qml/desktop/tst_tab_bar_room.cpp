@@ -51,12 +51,6 @@ QString longSemester() {
         .arg(courses);
 }
 
-QQuickItem *findPage(QQuickWindow *window, const QString &view) {
-    return findVisibleItem(window->contentItem(), [&view](QQuickItem *item) {
-        return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
-    });
-}
-
 void collectScrollers(QQuickItem *item, QList<QQuickItem *> &found) {
     if (!item->isVisible())
         return;
@@ -158,8 +152,8 @@ private slots:
         if (!argument.isEmpty())
             query.insert(argument, value);
         fixture.services().router()->goNamed(route, query);
-        QTRY_VERIFY(findPage(window, view));
-        QQuickItem *page = findPage(window, view);
+        QTRY_VERIFY(findVisibleOfType(window->contentItem(), view));
+        QQuickItem *page = findVisibleOfType(window->contentItem(), view);
         QTRY_VERIFY(findVisibleNamed(page, loaded));
         QQuickItem *bar = findVisibleNamed(window->contentItem(), u"navBar"_s);
         QVERIFY(bar);
@@ -170,7 +164,7 @@ private slots:
         bool checked = false;
         for (int attempt = 0; attempt < 5 && !checked; ++attempt) {
             // A page that reloads itself may open anew in its own place.
-            page = findPage(window, view);
+            page = findVisibleOfType(window->contentItem(), view);
             QVERIFY(page);
             QList<QQuickItem *> found;
             QTRY_VERIFY((found.clear(), collectScrollers(page, found), !found.isEmpty()));
@@ -223,7 +217,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         VTRouter *router = fixture.services().router();
         router->goNamed(u"Settings2"_s);
-        QTRY_VERIFY(findPage(window, u"Settings2Widget"_s));
+        QTRY_VERIFY(findVisibleOfType(window->contentItem(), u"Settings2Widget"_s));
         fixture.services().snackBars()->show({u"Fehlgeschlagen"_s, noticeColor(NoticeKind::Alert)});
         QQuickItem *notice = findVisibleNamed(window->contentItem(), u"notice"_s);
         QTRY_VERIFY(notice && notice->isVisible());
@@ -235,18 +229,18 @@ private slots:
         // A tap on the notice stays there: nothing beneath it opens.
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(notice));
         QCOMPARE(router->rowCount(), 1);
-        QVERIFY(findPage(window, u"Settings2Widget"_s));
+        QVERIFY(findVisibleOfType(window->contentItem(), u"Settings2Widget"_s));
 
         // The tabs beside it take their taps.
         QQuickItem *grades = findVisibleNamed(bar, u"tab_Noten"_s);
         QVERIFY(grades);
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(grades));
-        QTRY_VERIFY(findPage(window, u"GradesWidget"_s));
+        QTRY_VERIFY(findVisibleOfType(window->contentItem(), u"GradesWidget"_s));
         QVERIFY(notice->mapToScene(QPointF(0, notice->height())).y() <= bar->mapToScene(QPointF(0, 0)).y());
 
         // On a page alone, without the bar, it lies at the window's bottom.
         router->goNamed(u"AddExam"_s, {{u"courseId"_s, u"7"_s}});
-        QTRY_VERIFY(findPage(window, u"AddExamWidget"_s));
+        QTRY_VERIFY(findVisibleOfType(window->contentItem(), u"AddExamWidget"_s));
         QTRY_COMPARE(qRound(notice->mapToScene(QPointF(0, notice->height())).y()), 800 - 8);
     }
 };

@@ -32,12 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *findView(QQuickWindow *window, const QString &view) {
-    return findVisibleItem(window->contentItem(), [&view](QQuickItem *item) {
-        return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
-    });
-}
-
 QQuickItem *findNamed(QQuickWindow *window, const QString &name) {
     return findVisibleItem(window->contentItem(),
                            [&name](QQuickItem *item) { return item->objectName() == name; });
@@ -48,7 +42,7 @@ QQuickItem *findNamed(QQuickWindow *window, const QString &name) {
 bool entryAnimationsDone(QQuickItem *item) {
     if (!item->isVisible())
         return true;
-    if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"AnimateOnPageLoad_QMLTYPE_"_s)) {
+    if (isOfQmlType(item, u"AnimateOnPageLoad"_s)) {
         const auto *frames = item->property("frames").value<QObject *>();
         const auto *info = item->property("info").value<QObject *>();
         if (frames && info && !info->property("loop").toBool() && !info->property("reverse").toBool() &&
@@ -76,10 +70,10 @@ std::function<bool()> filledCondition(QQuickWindow *window, const QString &view,
                                       int width) {
     // An entry page moves on once it has loaded.
     if (view == u"FullfetchPageWidget"_s || view == u"LoadingPageWidget"_s)
-        return [=] { return !findView(window, view); };
+        return [=] { return !findVisibleOfType(window->contentItem(), view); };
     if (view.startsWith(u"MensaMenu2"_s))
         return [=] {
-            QQuickItem *page = findView(window, view);
+            QQuickItem *page = findVisibleOfType(window->contentItem(), view);
             const auto *model = page ? page->property("model").value<QObject *>() : nullptr;
             return model && model->property("loaded").toBool();
         };
@@ -313,7 +307,7 @@ private slots:
             parameters.insert(arguments.section(u'=', 0, 0), arguments.section(u'=', 1));
         VTRouter *router = m_fixture->services().router();
         router->goNamed(route, parameters);
-        QTRY_VERIFY(findView(m_window, view));
+        QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), view));
         if (!opener.isEmpty()) {
             // Tapped once it stays put: the home page swipes to the day of its load, and a tap
             // during the swipe only stops it.
@@ -334,10 +328,11 @@ private slots:
             router->showDialog(pageView(dialog), properties, true);
         }
         if (!dialog.isEmpty())
-            QTRY_VERIFY(findView(m_window, dialog));
+            QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), dialog));
         // As it first shows (an entry page may move on soon), and once its lists have filled.
-        QStringList faults = accessibilityFaults(m_window) + richTextFaults(m_window) +
-                             unnamedContainers(findView(m_window, dialog.isEmpty() ? view : dialog));
+        QStringList faults =
+            accessibilityFaults(m_window) + richTextFaults(m_window) +
+            unnamedContainers(findVisibleOfType(m_window->contentItem(), dialog.isEmpty() ? view : dialog));
         if (const auto filled = filledCondition(m_window, view, arguments, width)) {
             QTRY_VERIFY2(filled(), "its lists never filled");
             // Read as a user meets them: laid out and drawn.
@@ -398,7 +393,7 @@ private slots:
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(pressable);
         node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         if (!dialog.isEmpty())
-            QTRY_VERIFY(findView(m_window, dialog));
+            QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), dialog));
         if (control.startsWith(u"tab_"_s))
             QTRY_COMPARE(findNamed(m_window, u"dayPages"_s)->property("currentIndex").toInt(), 1);
         QTRY_COMPARE(router->location(), location);
@@ -438,15 +433,15 @@ private slots:
     void snackBarIsRead() {
         m_window->resize(400, 800);
         m_fixture->services().router()->goNamed(u"HomePage"_s, {{u"isLoaded"_s, u"true"_s}});
-        QTRY_VERIFY(findView(m_window, u"HomePageWidget"_s));
+        QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), u"HomePageWidget"_s));
         // Notices of the pages walked before are still queued.
         while (m_fixture->services().snackBars()->isShowing())
             m_fixture->services().snackBars()->dismiss();
         m_fixture->services().snackBars()->show({u"Stundenplan aktualisiert"_s});
-        QTRY_VERIFY(findView(m_window, u"SnackBarHost"_s));
+        QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), u"SnackBarHost"_s));
         QVERIFY(accessibilityFaults(m_window).isEmpty());
-        QAccessibleInterface *node =
-            QAccessible::queryAccessibleInterface(findView(m_window, u"SnackBarHost"_s));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(
+            findVisibleOfType(m_window->contentItem(), u"SnackBarHost"_s));
         QVERIFY(node);
         QCOMPARE(node->text(QAccessible::Name), u"Stundenplan aktualisiert"_s);
         m_fixture->services().snackBars()->dismiss();

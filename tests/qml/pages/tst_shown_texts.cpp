@@ -21,12 +21,6 @@ namespace {
 
 using Query = QMap<QString, QString>;
 
-QQuickItem *findView(QQuickWindow *window, const QString &view) {
-    return findVisibleItem(window->contentItem(), [&view](QQuickItem *item) {
-        return QString::fromLatin1(item->metaObject()->className()).startsWith(view + u"_QMLTYPE_"_s);
-    });
-}
-
 bool isIcon(QQuickItem *text) {
     const QString family = text->property("font").value<QFont>().family();
     return family.startsWith(u"Material Icons"_s) || family.startsWith(u"Font Awesome"_s);
@@ -111,10 +105,10 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(bool, exact);
         m_view->fixture().services().router()->goNamed(route, query);
-        QTRY_VERIFY(findView(m_window, view));
+        QTRY_VERIFY(findVisibleOfType(m_window->contentItem(), view));
         const auto shownNow = [this, &view] {
             QStringList found;
-            if (QQuickItem *page = findView(m_window, view))
+            if (QQuickItem *page = findVisibleOfType(m_window->contentItem(), view))
                 collectTexts(page, found);
             return found;
         };
