@@ -52,7 +52,8 @@ QRectF sight(QQuickItem *item, QQuickWindow *window) {
 
 bool inSight(const QRectF &rect, const QRectF &area) {
     // Half a pixel either way for positions that fall between pixels.
-    return rect.top() >= area.top() - 0.5 && rect.bottom() <= area.bottom() + 0.5;
+    return rect.top() >= area.top() - 0.5 && rect.bottom() <= area.bottom() + 0.5 &&
+           rect.left() >= area.left() - 0.5 && rect.right() <= area.right() + 0.5;
 }
 
 QHash<QQuickItem *, qreal> scrollPositions(QQuickItem *item) {
@@ -131,6 +132,7 @@ private slots:
         QTest::newRow("notification options") << u"NotificationManager"_s << none << none << u"saveButton"_s;
         QTest::newRow("parental access") << u"ParentalControl"_s << none << none << u"editButton"_s;
         QTest::newRow("parental access edit") << u"ParentalControlEdit"_s << none << none << u"saveButton"_s;
+        QTest::newRow("week") << u"HomePage"_s << u"isLoaded=true"_s << none << u"fullLessonCard"_s;
         QTest::newRow("login") << u"Login"_s << none << none << u"loginButton"_s;
         QTest::newRow("excuse sheet")
             << u"Absences"_s << none << u"!AbsenceExcuseWidget"_s << u"sendButton"_s;
@@ -173,7 +175,10 @@ private slots:
             const QRectF area = sight(stop, m_window);
             const QRectF rect = stop->mapRectToScene(stop->boundingRect());
             QVERIFY2(inSight(rect, area),
-                     qPrintable(describe(stop) + u" outside %1 to %2"_s.arg(area.top()).arg(area.bottom())));
+                     qPrintable(describe(stop) + u" outside %1 to %2 at x %3 to %4"_s.arg(area.top())
+                                                     .arg(area.bottom())
+                                                     .arg(area.left())
+                                                     .arg(area.right())));
             const qreal moved = scrolledBy(stop, before);
             QVERIFY2(qFuzzyIsNull(moved) || !inSight(rect.translated(0, moved), area),
                      qPrintable(describe(stop) + u" was in sight, yet the page moved"_s));

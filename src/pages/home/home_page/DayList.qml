@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tafelo.Kit
 import Tafelo.Pages
 import Tafelo.Components
@@ -41,6 +42,8 @@ Rectangle {
         bottomMargin: panel.tabBarRoom
         boundsBehavior: Flickable.DragOverBounds
         clip: true
+        // Tab walks the shown day alone: the other days' cards lie beside the view, out of sight.
+        enabled: panel.SwipeView.isCurrentItem
         onDragEnded: {
             if (contentY < -70)
                 panel.model.pullToRefresh(panel.day);
